@@ -1,2 +1,2 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "layout/framepanel.h"
+#include "layout/panelwidget.h"
