@@ -9,11 +9,10 @@ const QString Cols = QStringLiteral("Cols");
 const QString Rows = QStringLiteral("Rows");
 
 // The commands and fields that need a layout, in the order the load disables them.
-const char *const LayoutControls[] = {"butPreview", "ButRemove", "ButCompile", "butSave",
-                                      "Option1",    "Option2",   "Option3",    "Option4",
-                                      "Option5",    "SRCtext",   "Picture1",   "txtName",
-                                      "Label3",     "Label7",    "Label4",     "Label2",
-                                      "Label5",     "Label1",    "AddFrame"};
+const char *const LayoutControls[]
+    = {"butPreview", "ButRemove", "ButCompile", "butSave",  "Option1", "Option2", "Option3",
+       "Option4",    "Option5",   "SRCtext",    "Picture1", "txtName", "Label3",  "Label7",
+       "Label4",     "Label2",    "Label5",     "Label1",   "AddFrame"};
 
 bool isAsciiAlnum(QChar c)
 {
@@ -32,13 +31,14 @@ void overwriteAt(QString &code, int index, QChar c)
 
 LayoutEditor::LayoutEditor(UserDialogs *dialogs)
     : m_dialogs(dialogs)
-{}
+{
+}
 
 QString LayoutEditor::notEnoughRoomMessage()
 {
     return QStringLiteral("There is currently not enough room to add another frame.")
-           + QStringLiteral(" You may wish to re-size the existing frames ")
-           + QStringLiteral("to make more space.");
+        + QStringLiteral(" You may wish to re-size the existing frames ")
+        + QStringLiteral("to make more space.");
 }
 
 QString LayoutEditor::nameRuleMessage()
@@ -219,10 +219,9 @@ void LayoutEditor::removeArrayElement(int k)
 
 void LayoutEditor::enableLayoutCommands()
 {
-    for (const char *name : {"butPreview", "ButCompile", "butSave", "Option1", "Option2",
-                             "Option3", "Option4", "Option5", "SRCtext", "txtName", "Picture1",
-                             "Label1", "Label2", "Label3", "Label4", "Label5", "Label7",
-                             "AddFrame"})
+    for (const char *name : {"butPreview", "ButCompile", "butSave", "Option1", "Option2", "Option3",
+                             "Option4", "Option5", "SRCtext", "txtName", "Picture1", "Label1",
+                             "Label2", "Label3", "Label4", "Label5", "Label7", "AddFrame"})
         setEnabled(QLatin1String(name), true);
     setEnabled(QStringLiteral("ButRemove"), false);
 }
@@ -261,7 +260,7 @@ void LayoutEditor::createLayout()
 
     for (QStringList *list : {&m_state.FrameAttributes, &m_state.FrameOptions,
                               &m_state.FrameSources, &m_state.FrameNames})
-        *list = QStringList{QString()};
+        *list = QStringList {QString()};
     m_state.FrameOptions[0] = QStringLiteral("14");
     Get_FrameData();
     m_state.CurrentFrame = 0;

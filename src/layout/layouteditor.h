@@ -22,7 +22,7 @@ struct PanelControls
     QString lblWidth;
     QString lblHeight;
     bool FrmScreenPicture = false; // the line-up artwork is on the drawing area
-    QHash<QString, bool> enabled;  // by object name; absent = enabled as designed
+    QHash<QString, bool> enabled; // by object name; absent = enabled as designed
 
     bool isEnabled(const QString &name) const { return enabled.value(name, true); }
 };
