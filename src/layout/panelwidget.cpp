@@ -1,2 +1,93 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/panelwidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// The button state of a mouse event as the layout rules count it: 1 = left.
+int buttonState(Qt::MouseButtons buttons)
+{
+    int state = 0;
+    if (buttons & Qt::LeftButton)
+        state |= 1;
+    if (buttons & Qt::RightButton)
+        state |= 2;
+    if (buttons & Qt::MiddleButton)
+        state |= 4;
+    return state;
+}
+
+} // namespace
+
+PanelWidget::PanelWidget(int index, QWidget *parent)
+    : QFrame(parent)
+    , m_index(index)
+{
+    // Every element of the panel array carries the array's name; index() tells them apart.
+    setObjectName(QStringLiteral("Frame1"));
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setAppearance(1);
+}
+
+void PanelWidget::setAppearance(int appearance)
+{
+    if (appearance == m_appearance && lineWidth() != 0)
+        return;
+    m_appearance = appearance;
+    QPalette pal = palette();
+    if (appearance == 6) {
+        // The selected frame: raised, with a light face that stands out.
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(3);
+        pal.setColor(QPalette::Window, QColor(255, 255, 224));
+    } else {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    }
+    setPalette(pal);
+    update();
+}
+
+void PanelWidget::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PanelWidget::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    QSize size = m_picture.size();
+    if (size.width() > inner.width() || size.height() > inner.height())
+        size.scale(inner.size(), Qt::KeepAspectRatio);
+    const QRect target(inner.center().x() - size.width() / 2,
+                       inner.center().y() - size.height() / 2, size.width(), size.height());
+    painter.drawPixmap(target, m_picture);
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position() * TwipsPerPixel;
+    emit pressed(m_index, buttonState(event->buttons()), float(p.x()), float(p.y()));
+}
+
+void PanelWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position() * TwipsPerPixel;
+    emit moved(m_index, buttonState(event->buttons()), float(p.x()), float(p.y()));
+}
+
+void PanelWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position() * TwipsPerPixel;
+    emit released(m_index, buttonState(event->buttons() | event->button()), float(p.x()),
+                  float(p.y()));
+}

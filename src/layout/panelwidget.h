@@ -1,2 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+// One frame panel on the drawing area. It shows the frame's look (plain or
+// selected) and its picture, and forwards mouse events with the pointer in
+// twips relative to its own top-left corner.
+class PanelWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr float TwipsPerPixel = 15.0f;
+
+    PanelWidget(int index, QWidget *parent);
+
+    int index() const { return m_index; }
+    void setAppearance(int appearance);
+    int appearance() const { return m_appearance; }
+    void setPicture(const QPixmap &picture);
+
+signals:
+    void pressed(int index, int button, float x, float y);
+    void moved(int index, int button, float x, float y);
+    void released(int index, int button, float x, float y);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_index;
+    int m_appearance = 1;
+    QPixmap m_picture;
+};
