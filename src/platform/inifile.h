@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Reads and writes single values of a classic INI settings file, with the rules
+// hand-edited settings files of this program have always followed: section and
+// key names match without regard to case, a value is the text after the first
+// "=" without surrounding blanks and without one pair of matching quotes, and at
+// most MaxValueLength characters of it are read back. Writing replaces the key's
+// line in place or appends the key to its section (or the section to the file)
+// and leaves every other byte of the file as it was. Text is UTF-8; new lines end
+// in CR LF, existing LF-only lines are read as well.
+class IniFile
+{
+public:
+    // The longest value read back; longer values are cut.
+    static constexpr qsizetype MaxValueLength = 249;
+    // Anything larger is not a settings file; refusing it keeps a stray path
+    // from pulling a huge file into memory.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
+    enum class ReadStatus {
+        Found, // the key is there; value holds it ("" for "Key=")
+        Missing, // no file, no such section or no such key
+        Failed, // the file is there but could not be read; errorString says why
+    };
+
+    struct ReadResult
+    {
+        ReadStatus status = ReadStatus::Missing;
+        QString value;
+        QString errorString;
+    };
+
+    explicit IniFile(const QString &path);
+
+    QString path() const { return m_path; }
+
+    ReadResult read(const QString &section, const QString &key) const;
+    // Sets the key to the value (an empty value keeps the key as "Key="),
+    // creating the file and section as needed. Goes through a temporary file, so
+    // a failed write leaves the old file. Names or values that would break the
+    // file's line structure are refused.
+    bool write(const QString &section, const QString &key, const QString &value);
+    // Why the last write failed.
+    QString errorString() const { return m_errorString; }
+
+    // True only for an existing regular file that can be opened for reading.
+    // An empty path is false without touching the disk.
+    static bool FileExists(const QString &path);
+
+    // The rules on file contents, without any file.
+    static ReadResult lookup(const QByteArray &content, const QString &section, const QString &key);
+    // The content with the key set; nothing when the names or the value cannot
+    // be written (see write()).
+    static std::optional<QByteArray> withValue(const QByteArray &content, const QString &section,
+                                               const QString &key, const QString &value);
+
+private:
+    QString m_path;
+    QString m_errorString;
+};
