@@ -2,8 +2,8 @@
 #include "layout/form3.h"
 
 #include "layout/layoutstate.h"
-#include "layout/screenpointer.h"
 #include "layout/spinbutton.h"
+#include "platform/screenpointer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -386,14 +386,14 @@ void Form3::keyPressEvent(QKeyEvent *event)
 
 void Form3::mouseMoveEvent(QMouseEvent *event)
 {
-    ScreenPointer::resetToArrow();
+    ScreenPointer::set(1);
     QDialog::mouseMoveEvent(event);
 }
 
 bool Form3::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_copPicture && event->type() == QEvent::MouseMove) {
-        ScreenPointer::resetToArrow();
+        ScreenPointer::set(1);
     } else if ((watched == m_image1 || watched == m_image2)
                && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -2,6 +2,7 @@
 #include "layout/form3.h"
 #include "layout/layoutstate.h"
 #include "layout/spinbutton.h"
+#include "platform/screenpointer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -307,9 +308,10 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QWidget *target = over.isEmpty() ? &dialog : dialog.findChild<QWidget *>(over);
-        QGuiApplication::setOverrideCursor(Qt::SizeVerCursor);
+        ScreenPointer::set(7);
         QTest::mouseMove(target, QPoint(target->width() / 2, target->height() - 3));
-        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        QTRY_COMPARE(ScreenPointer::current(), 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 };
 
