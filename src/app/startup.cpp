@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/startup.h"
+
+#include "app/errorswitch.h"
+#include "app/options.h"
+#include "forms/form1.h"
+#include "presentation/form2.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+Startup::Startup(const QString &programFolder)
+    : m_programFolder(programFolder)
+{}
+
+Startup::~Startup() = default;
+
+void Startup::fatal(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Panelcrew"), text, QMessageBox::Ok);
+    box.exec();
+    std::exit(ErrorSwitch::FatalExitCode);
+}
+
+void Startup::Main()
+{
+    // Start-up always reaches the splash and the main window: a failing step is skipped.
+    ErrorSwitch::skipOnFailure([this] { m_context.startUp(m_programFolder); });
+    m_splash = std::make_unique<Form2>([this] { showMainWindow(); });
+    m_splash->start();
+}
+
+void Startup::showMainWindow()
+{
+    if (!m_form1) {
+        m_form1 = std::make_unique<Form1>(m_context, m_dialogs);
+        m_dialogs.setParent(m_form1.get());
+        m_form1->unloadSplash = [this] { unloadSplash(); };
+        m_form1->showOptions = [this] { showOptions(); };
+    }
+    if (!m_loaded) {
+        m_loaded = true;
+        if (const auto failure = ErrorSwitch::escapedFailure([this] { m_form1->Form_Load(); }))
+            fatal(*failure);
+    }
+    m_form1->show();
+    m_form1->raise();
+    m_form1->activateWindow();
+}
+
+void Startup::unloadSplash()
+{
+    if (m_splash)
+        m_splash->unload();
+}
+
+void Startup::showOptions()
+{
+    Options dialog(m_form1.get());
+    dialog.exec();
+}

@@ -1,0 +1,540 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form1.h"
+
+#include "app/appcontext.h"
+#include "app/errorswitch.h"
+#include "app/helpviewer.h"
+#include "forms/artwork.h"
+#include "html/framesetwriter.h"
+#include "html/sourceaddress.h"
+#include "layout/borderdrag.h"
+#include "layout/form3.h"
+#include "layout/panelwidget.h"
+#include "layoutfile/layoutfilecommands.h"
+#include "platform/screenpointer.h"
+#include "platform/userdialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+                 height / TwipsPerPixel);
+}
+
+const QColor Grey(192, 192, 192);
+
+void setBackground(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::Button, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QFont labelFont(bool bold)
+{
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+struct ToolbarButton
+{
+    const char *name;
+    int left;
+    int width;
+    const char *caption;
+};
+
+const ToolbarButton Toolbar[] = {
+    {"butPreview", 0, 735, "&Preview"},    {"butNew", 720, 735, "&New"},
+    {"ButOpen", 1440, 735, "&Open"},       {"butSave", 2160, 735, "&Save"},
+    {"AddFrame", 2880, 735, "&Add"},       {"ButRemove", 3600, 795, "&Remove"},
+    {"ButCompile", 4380, 735, "&Compile"}, {"butOptions", 5100, 735, "&Options"},
+    {"ButQuit", 5820, 735, "&Quit"},       {"ButHelp", 6540, 735, "&Help"},
+};
+
+// Controls whose mouse moves put the pointer back to the arrow.
+const char *const PointerResetControls[]
+    = {"AddFrame",  "ButCompile", "ButHelp", "butNew", "ButOpen", "butPreview",
+       "ButRemove", "butSave",    "Frame4",  "Image1", "txtName"};
+
+// The drawing area: the designed outer size with a 2-pixel sunken border.
+constexpr int ScreenBorderPixels = int(FrmScreen::BorderTwips) / TwipsPerPixel;
+
+} // namespace
+
+Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_context(context)
+    , m_dialogs(dialogs)
+    , m_editor(&dialogs)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Panelcrew"));
+    setWindowIcon(QIcon(Artwork::logo()));
+    resize(7290 / TwipsPerPixel, 6300 / TwipsPerPixel);
+    setBackground(this, Grey);
+    setFont(labelFont(false));
+    setMouseTracking(true);
+
+    buildToolbar();
+    buildDrawingArea();
+    buildPropertyPanel();
+    buildArtworkStrip();
+    setTabOrderChain();
+    connectPropertyPanel();
+
+    for (const char *name : PointerResetControls) {
+        if (QWidget *w = findChild<QWidget *>(QLatin1String(name))) {
+            w->setMouseTracking(true);
+            w->installEventFilter(this);
+        }
+    }
+
+    // F1 anywhere in the program opens the help.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &Form1::ButHelp_Click);
+}
+
+void Form1::buildToolbar()
+{
+    for (const ToolbarButton &b : Toolbar) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(b.name));
+        button->setText(QLatin1String(b.caption));
+        button->setIcon(Artwork::forButton(QLatin1String(b.name)));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(twips(b.left, 0, b.width, 855));
+        setBackground(button, Grey);
+    }
+    const auto on = [this](const char *name, void (Form1::*slot)()) {
+        connect(findChild<QToolButton *>(QLatin1String(name)), &QToolButton::clicked, this, slot);
+    };
+    on("butPreview", &Form1::butPreview_Click);
+    on("butNew", &Form1::butNew_Click);
+    on("ButOpen", &Form1::ButOpen_Click);
+    on("butSave", &Form1::butSave_Click);
+    on("AddFrame", &Form1::AddFrame_Click);
+    on("ButRemove", &Form1::ButRemove_Click);
+    on("ButCompile", &Form1::ButCompile_Click);
+    on("butOptions", &Form1::butOptions_Click);
+    on("ButQuit", &Form1::ButQuit_Click);
+    on("ButHelp", &Form1::ButHelp_Click);
+}
+
+void Form1::buildDrawingArea()
+{
+    m_screen = new QFrame(this);
+    m_screen->setObjectName(QStringLiteral("FrmScreen"));
+    m_screen->setGeometry(twips(480, 900, int(FrmScreen::Width), int(FrmScreen::Height)));
+    m_screen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_screen->setLineWidth(ScreenBorderPixels);
+    m_screen->setFocusPolicy(Qt::TabFocus);
+    setBackground(m_screen, Grey);
+
+    auto *picture = new QLabel(m_screen);
+    picture->setObjectName(QStringLiteral("FrmScreenPicture"));
+    picture->setPixmap(Artwork::lineUp());
+    picture->setGeometry(m_screen->contentsRect());
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->hide();
+}
+
+void Form1::buildPropertyPanel()
+{
+    m_frame4 = new QGroupBox(this);
+    m_frame4->setObjectName(QStringLiteral("Frame4"));
+    m_frame4->setGeometry(twips(480, 3780, 6315, 1875));
+    m_frame4->setFont(labelFont(true));
+    setBackground(m_frame4, Grey);
+
+    const auto label = [](QWidget *parent, const char *name, const QRect &r, const char *text) {
+        auto *l = new QLabel(QLatin1String(text), parent);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(r);
+        l->setFont(labelFont(true));
+        l->setWordWrap(true);
+        l->setMouseTracking(true);
+        return l;
+    };
+    label(m_frame4, "Label7", twips(120, 300, 555, 255), "Name ");
+    m_txtName = new QLineEdit(m_frame4);
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName->setGeometry(twips(1320, 240, 4035, 285));
+    m_txtName->setFont(labelFont(false));
+    label(m_frame4, "Label1", twips(120, 660, 1035, 255), "Frame URL");
+    m_srcText = new QLineEdit(m_frame4);
+    m_srcText->setObjectName(QStringLiteral("SRCtext"));
+    m_srcText->setGeometry(twips(1320, 600, 4035, 285));
+    m_srcText->setFont(labelFont(false));
+
+    m_picture1 = new QLabel(m_frame4);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(twips(5400, 600, 330, 285));
+    m_picture1->setPixmap(Artwork::openFolder());
+    m_picture1->setToolTip(QStringLiteral("Browse for the frame's file"));
+    m_picture1->setCursor(Qt::PointingHandCursor);
+    m_picture1->installEventFilter(this);
+
+    label(m_frame4, "Label2", twips(120, 1020, 915, 255), "Width (%)");
+    m_lblWidth = label(m_frame4, "lblWidth", twips(1320, 960, 795, 315), "");
+    label(m_frame4, "Label5", twips(2820, 1020, 915, 255), "Height (%)");
+    m_lblHeight = label(m_frame4, "lblHeight", twips(3780, 960, 765, 315), "");
+    for (QLabel *l : {m_lblWidth, m_lblHeight}) {
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(labelFont(false));
+        setBackground(l, Grey);
+    }
+    label(m_frame4, "Label4", twips(120, 1380, 1155, 375), "Resizeable Frame Border");
+    label(m_frame4, "Label3", twips(2820, 1380, 1155, 435), "Frame Scrolling");
+
+    const auto group = [this](const char *name, const QRect &r) {
+        auto *g = new QGroupBox(m_frame4);
+        g->setObjectName(QLatin1String(name));
+        g->setGeometry(r);
+        setBackground(g, Grey);
+        return g;
+    };
+    QGroupBox *frame2 = group("Frame2", twips(1320, 1320, 1395, 495));
+    QGroupBox *frame3 = group("Frame3", twips(3780, 1320, 2235, 495));
+    struct Option
+    {
+        int n;
+        QWidget *parent;
+        QRect rect;
+        const char *text;
+    };
+    const Option options[] = {
+        {1, frame3, twips(120, 180, 735, 255), "Auto"},
+        {2, frame3, twips(840, 180, 615, 255), "Yes"},
+        {3, frame3, twips(1560, 180, 555, 255), "No"},
+        {4, frame2, twips(60, 180, 615, 255), "Yes"},
+        {5, frame2, twips(780, 180, 555, 255), "No"},
+    };
+    for (const Option &o : options) {
+        auto *button = new QRadioButton(QLatin1String(o.text), o.parent);
+        button->setObjectName(QStringLiteral("Option%1").arg(o.n));
+        button->setGeometry(o.rect);
+        button->setFont(labelFont(false));
+        setBackground(button, Grey);
+        m_options[o.n] = button;
+    }
+}
+
+void Form1::buildArtworkStrip()
+{
+    auto *strip = new QLabel(this);
+    strip->setObjectName(QStringLiteral("Image1"));
+    strip->setGeometry(twips(660, 5700, 5925, 600));
+    strip->setPixmap(Artwork::makerStrip());
+    auto *logoBehind = new QLabel(this);
+    logoBehind->setObjectName(QStringLiteral("Image3"));
+    logoBehind->setGeometry(twips(5700, 5700, 960, 600));
+    logoBehind->setPixmap(Artwork::logo());
+    auto *logoFront = new QLabel(this);
+    logoFront->setObjectName(QStringLiteral("Image2"));
+    logoFront->setGeometry(twips(5400, 5700, 960, 600));
+    logoFront->setPixmap(Artwork::logo());
+    logoFront->raise();
+}
+
+void Form1::setTabOrderChain()
+{
+    const char *const order[]
+        = {"txtName",   "SRCtext",    "Option4",    "Option5", "Option1", "Option2",
+           "Option3",   "butPreview", "butNew",     "ButOpen", "butSave", "AddFrame",
+           "ButRemove", "ButCompile", "butOptions", "ButQuit", "ButHelp", "FrmScreen"};
+    QWidget *previous = nullptr;
+    for (const char *name : order) {
+        QWidget *w = findChild<QWidget *>(QLatin1String(name));
+        if (previous && w)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void Form1::connectPropertyPanel()
+{
+    connect(m_txtName, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_editor.setNameText(text);
+        syncFromEditor();
+    });
+    connect(m_srcText, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_editor.setSourceText(text);
+        syncFromEditor();
+    });
+    for (int n = 1; n <= 5; ++n) {
+        connect(m_options[n], &QRadioButton::clicked, this, [this, n] {
+            m_editor.clickOption(n);
+            syncFromEditor();
+        });
+    }
+}
+
+void Form1::Form_Load()
+{
+    m_context.LastCharacterIndex = 4;
+    m_context.NextCharacterIndex = 0;
+    ErrorSwitch::guarded(m_context.TrapErrors, [this] {
+        m_context.BrowserFile = m_context.GetIni(QStringLiteral("Browser"), QStringLiteral("File"));
+    });
+    m_editor.loadReset();
+    syncFromEditor();
+    if (m_context.FirstRun) {
+        m_context.FirstRun = false;
+        show();
+        QCoreApplication::processEvents();
+        if (showOptions)
+            showOptions();
+    }
+}
+
+void Form1::Form_Activate()
+{
+    m_activationCount += 1;
+    if (m_activationCount > 1)
+        return;
+    m_editor.controls().FrmScreenPicture = true;
+    syncFromEditor();
+    if (const QScreen *screen = this->screen()) {
+        // Centred in single precision, as the window's own twips would be.
+        const QRect available = screen->geometry();
+        const QSize frame = frameGeometry().size();
+        const float left = (float(available.width()) - float(frame.width())) / 2.0f;
+        const float top = (float(available.height()) - float(frame.height())) / 2.0f;
+        move(available.left() + qRound(left), available.top() + qRound(top));
+    }
+    if (unloadSplash)
+        unloadSplash();
+}
+
+bool Form1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void Form1::Exit_Program()
+{
+    m_quitting = true;
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // Quit is the only way out; a close request from the window system is ignored.
+    if (m_quitting)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent *event)
+{
+    ScreenPointer::set(1);
+    QWidget::mouseMoveEvent(event);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove)
+        ScreenPointer::set(1);
+    if (watched == m_picture1 && event->type() == QEvent::MouseButtonRelease
+        && m_picture1->isEnabled()) {
+        Picture1_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::syncPanels()
+{
+    const LayoutState &state = m_editor.state();
+    while (m_panels.size() < state.panels.size()) {
+        auto *panel = new PanelWidget(int(m_panels.size()), m_screen);
+        connect(panel, &PanelWidget::pressed, this, &Form1::onPanelPressed);
+        connect(panel, &PanelWidget::moved, this, &Form1::onPanelMoved);
+        connect(panel, &PanelWidget::released, this, &Form1::onPanelReleased);
+        m_panels.append(panel);
+    }
+    while (m_panels.size() > state.panels.size())
+        delete m_panels.takeLast();
+    const int origin = m_screen->frameWidth();
+    for (int k = 0; k < state.panels.size(); ++k) {
+        const FramePanel &p = state.panels[k];
+        PanelWidget *w = m_panels[k];
+        // Whole pixels from the edges, so neighbouring panels meet without gaps.
+        const int x0 = qRound(p.Left / TwipsPerPixel);
+        const int y0 = qRound(p.Top / TwipsPerPixel);
+        const int x1 = qRound((p.Left + p.Width) / TwipsPerPixel);
+        const int y1 = qRound((p.Top + p.Height) / TwipsPerPixel);
+        w->setGeometry(origin + x0, origin + y0, x1 - x0, y1 - y0);
+        w->setAppearance(p.Appearance);
+        w->setVisible(p.Visible);
+    }
+}
+
+void Form1::syncFromEditor()
+{
+    const PanelControls &c = m_editor.controls();
+    syncPanels();
+    m_screen->findChild<QLabel *>(QStringLiteral("FrmScreenPicture"))
+        ->setVisible(c.FrmScreenPicture);
+    m_frame4->setTitle(c.Frame4Caption);
+    {
+        const QSignalBlocker nameBlocker(m_txtName);
+        const QSignalBlocker srcBlocker(m_srcText);
+        if (m_txtName->text() != c.txtName)
+            m_txtName->setText(c.txtName);
+        if (m_srcText->text() != c.SRCtext)
+            m_srcText->setText(c.SRCtext);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        // Radio buttons of a group keep one on; let the editor's state decide.
+        m_options[n]->setAutoExclusive(false);
+        m_options[n]->setChecked(c.Option[n]);
+        m_options[n]->setAutoExclusive(true);
+    }
+    m_lblWidth->setText(c.lblWidth);
+    m_lblHeight->setText(c.lblHeight);
+    for (auto it = c.enabled.cbegin(); it != c.enabled.cend(); ++it) {
+        if (QWidget *w = findChild<QWidget *>(it.key()))
+            w->setEnabled(it.value());
+    }
+}
+
+void Form1::onPanelPressed(int index, int button, float x, float y)
+{
+    Q_UNUSED(button);
+    m_editor.mouseDown(index, x, y);
+    syncFromEditor();
+}
+
+void Form1::onPanelMoved(int index, int button, float x, float y)
+{
+    BorderDrag(m_editor).mouseMove(index, button, x, y);
+    ScreenPointer::set(m_editor.drag().PointerShape);
+    syncFromEditor();
+}
+
+void Form1::onPanelReleased(int index, int button, float x, float y)
+{
+    Q_UNUSED(index);
+    Q_UNUSED(button);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    BorderDrag(m_editor).mouseUp();
+    syncFromEditor();
+}
+
+void Form1::butNew_Click()
+{
+    m_editor.state().DialogCancelled = false;
+    {
+        Form3 dialog(m_editor.state(), this);
+        dialog.exec();
+    }
+    m_editor.createLayout();
+    syncFromEditor();
+}
+
+void Form1::AddFrame_Click()
+{
+    m_editor.addFrameClick();
+    syncFromEditor();
+}
+
+void Form1::ButRemove_Click()
+{
+    m_editor.removeFrameClick();
+    syncFromEditor();
+}
+
+void Form1::ButCompile_Click()
+{
+    const QString text = FramesetWriter::build(m_editor.state(), FramesetWriter::Variant::Compile);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (clipboard->text(QClipboard::Clipboard) != text) {
+        m_dialogs.message(
+            QStringLiteral("The code for your Frames could not be placed in the Clipboard.")
+            + QStringLiteral(
+                " Please close any program that is using the Clipboard and try again."));
+        return;
+    }
+    m_dialogs.message(
+        QStringLiteral("The code for your Frames has been placed in the Clipboard.")
+        + QStringLiteral(
+            " Use the Paste Function in your editor to add this code to your HTML document."));
+}
+
+void Form1::butSave_Click()
+{
+    LayoutFileCommands::save(m_editor, m_dialogs, m_context.programFolder());
+    syncFromEditor();
+}
+
+void Form1::ButOpen_Click()
+{
+    LayoutFileCommands::open(m_editor, m_dialogs, m_context.programFolder());
+    syncFromEditor();
+}
+
+void Form1::butOptions_Click()
+{
+    if (showOptions)
+        showOptions();
+}
+
+void Form1::ButHelp_Click()
+{
+    HelpViewer::showHelp(m_context.helpFilePath());
+}
+
+void Form1::ButQuit_Click()
+{
+    Exit_Program();
+}
+
+void Form1::butPreview_Click()
+{
+    // The browser preview arrives with its own command; nothing to do yet.
+}
+
+void Form1::Picture1_Click()
+{
+    UserDialogs::FileRequest request;
+    request.startFolder
+        = SourceAddress::browseStartFolder(m_context.DefaultHtmlPath, m_context.programFolder());
+    request.filter = SourceAddress::fileFilter();
+    const QString chosen = m_dialogs.openFile(request);
+    if (chosen.isEmpty())
+        return;
+    m_editor.setSourceText(SourceAddress::fromChosenFile(chosen, QFileInfo(chosen).fileName()));
+    syncFromEditor();
+}

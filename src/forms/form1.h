@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "layout/layouteditor.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class AppContext;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+class PanelWidget;
+class UserDialogs;
+
+// The main window: toolbar, drawing area with the frame panels, property
+// panel. Widgets only show the layout editor's state and forward events to it.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent = nullptr);
+
+    LayoutEditor &editor() { return m_editor; }
+    AppContext &context() { return m_context; }
+
+    // The window's load steps; the first run opens the options dialog.
+    void Form_Load();
+    // Activation: only the first one does anything.
+    void Form_Activate();
+    int activationCount() const { return m_activationCount; }
+    void Exit_Program();
+
+    // Mirrors the editor's state into the widgets.
+    void syncFromEditor();
+
+    QList<PanelWidget *> panels() const { return m_panels; }
+
+    // Set by the start-up: unloads the splash on the first activation.
+    std::function<void()> unloadSplash;
+    // Opens the options dialog modally.
+    std::function<void()> showOptions;
+
+    void butNew_Click();
+    void AddFrame_Click();
+    void ButRemove_Click();
+    void ButCompile_Click();
+    void butSave_Click();
+    void ButOpen_Click();
+    void butOptions_Click();
+    void ButHelp_Click();
+    void ButQuit_Click();
+    void butPreview_Click();
+    void Picture1_Click();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void buildToolbar();
+    void buildDrawingArea();
+    void buildPropertyPanel();
+    void buildArtworkStrip();
+    void setTabOrderChain();
+    void connectPropertyPanel();
+    void syncPanels();
+    void onPanelPressed(int index, int button, float x, float y);
+    void onPanelMoved(int index, int button, float x, float y);
+    void onPanelReleased(int index, int button, float x, float y);
+
+    AppContext &m_context;
+    UserDialogs &m_dialogs;
+    LayoutEditor m_editor;
+    int m_activationCount = 0;
+    bool m_quitting = false;
+
+    QFrame *m_screen = nullptr; // FrmScreen
+    QGroupBox *m_frame4 = nullptr;
+    QLineEdit *m_txtName = nullptr;
+    QLineEdit *m_srcText = nullptr;
+    QLabel *m_lblWidth = nullptr;
+    QLabel *m_lblHeight = nullptr;
+    QLabel *m_picture1 = nullptr;
+    QRadioButton *m_options[6] = {};
+    QList<PanelWidget *> m_panels;
+};

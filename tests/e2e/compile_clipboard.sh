@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# New (three columns), Compile, then another process reads the clipboard.
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+
+start_display
+printf '[SplashScreen]\r\nAnimations=1\r\n' | start_program
+
+main=$(wait_window Panelcrew)
+sleep 0.5
+click_twips "$main" 1080 400          # butNew
+dialog=$(wait_window "New Panelcrew")
+click_twips "$dialog" 2760 5100       # SpinButton1: up
+click_twips "$dialog" 2760 5100       # up again: 3
+click_twips "$dialog" 1380 5700       # Command1 (OK)
+click_twips "$main" 4740 400          # ButCompile
+sleep 0.5
+
+expected=$(printf '<FRAMESET COLS="33%%,33%%,33%%">\r\n  <FRAME SCROLLING=AUTO>\r\n  <FRAME SCROLLING=AUTO>\r\n  <FRAME SCROLLING=AUTO>\r\n </FRAMESET>' | od -c)
+actual=$(xclip -o -selection clipboard | od -c)
+if [ "$expected" != "$actual" ]; then
+    echo "clipboard differs"
+    echo "expected:"; echo "$expected"
+    echo "actual:"; echo "$actual"
+    exit 1
+fi
+xdotool key Return                    # close the message
+sleep 0.3
+click_twips "$main" 6180 400          # ButQuit
+for _ in $(seq 1 50); do
+    kill -0 "$app_pid" 2>/dev/null || { app_pid=""; echo "compile to clipboard: ok"; exit 0; }
+    sleep 0.1
+done
+echo "the program did not end on Quit" >&2
+exit 1

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Shared by the end-to-end tests: a private X display with the program started
+# from a scratch program folder, and small xdotool helpers.
+set -euo pipefail
+
+: "${PANELCREW:?path of the panelcrew executable}"
+
+workdir=$(mktemp -d)
+display_number=$((90 + RANDOM % 400))
+export DISPLAY=":${display_number}"
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+start_display() {
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb did not start" >&2
+    return 1
+}
+
+# Copies the program into a scratch folder, with a settings file whose content
+# is given on standard input, and starts it.
+start_program() {
+    cp "$PANELCREW" "$workdir/panelcrew"
+    cp "$(dirname "$PANELCREW")/Pchelp.hlp" "$workdir/" 2>/dev/null || true
+    cat > "$workdir/PnlCrew.ini"
+    QT_QPA_PLATFORM=xcb "$workdir/panelcrew" >"$workdir/stdout.txt" 2>"$workdir/stderr.txt" &
+    app_pid=$!
+}
+
+# Waits until a window with exactly this title is mapped; prints its id.
+wait_window() {
+    local title=$1 id
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "window '$title' did not appear" >&2
+    return 1
+}
+
+# Clicks at a point given in twips relative to the window's client area.
+click_twips() {
+    local window=$1 x=$(( $2 / 15 )) y=$(( $3 / 15 ))
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 0.3
+}
