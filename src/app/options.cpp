@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/options.h"
+
+#include "platform/screenpointer.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// The design is in twips; the widgets are placed in pixels.
+constexpr int TwipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+                 height / TwipsPerPixel);
+}
+
+// The designed box was measured for a narrower face than the platform default
+// may be: shrink the wrapped text until it fits instead of cutting it off.
+void fitToBox(QLabel *label)
+{
+    QFont font = label->font();
+    while (font.pointSizeF() > 6.0) {
+        const QRect needed = QFontMetrics(font).boundingRect(label->contentsRect(),
+                                                             Qt::TextWordWrap, label->text());
+        if (needed.height() <= label->contentsRect().height())
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
+}
+
+} // namespace
+
+Options::Options(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_label4(new QLabel(this))
+    , m_butOk(new QPushButton(QStringLiteral("&Ok"), this))
+    , m_butCancel(new QPushButton(QStringLiteral("&Cancel"), this))
+{
+    setObjectName(QStringLiteral("Options"));
+    setWindowTitle(QStringLiteral("Frame Options"));
+    setFixedSize(5775 / TwipsPerPixel, 6180 / TwipsPerPixel);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setMouseTracking(true);
+
+    m_label4->setObjectName(QStringLiteral("Label4"));
+    m_label4->setGeometry(twips(60, 0, 5595, 1215));
+    m_label4->setWordWrap(true);
+    m_label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label4->setMouseTracking(true);
+    m_label4->setText(QStringLiteral(
+        "This screen allows you to customise panelcrew's options. Turning off the Startup "
+        "screen's animation will reduce the time it takes to load Panelcrew. Removing the "
+        "Panelcrew Characters from the frames may increase the speed of the program. Selecting "
+        "a default location for  HTML files will reduce the time taken to locate the files you "
+        "are looking for. You need to select a browser in order to preview files from within "
+        "Panelcrew"));
+    fitToBox(m_label4);
+
+    m_butOk->setObjectName(QStringLiteral("butOk"));
+    m_butOk->setGeometry(twips(1560, 5700, 1215, 375));
+    m_butCancel->setObjectName(QStringLiteral("butCancel"));
+    m_butCancel->setGeometry(twips(3180, 5700, 1215, 375));
+    connect(m_butOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_butCancel, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(m_butOk, m_butCancel);
+}
+
+void Options::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.left() + (area.width() - outer.width()) / 2,
+         area.top() + (area.height() - outer.height()) / 2);
+}
+
+void Options::closeEvent(QCloseEvent *event)
+{
+    // No close button: the window system's close request is refused.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void Options::keyPressEvent(QKeyEvent *event)
+{
+    // Leaving is for the two buttons only.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Options::mouseMoveEvent(QMouseEvent *event)
+{
+    ScreenPointer::set(1);
+    QDialog::mouseMoveEvent(event);
+}
