@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layout/borderdrag.h"
+#include "layout/layouteditor.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+// Random layouts built with the editor's own commands, then random pointer
+// events: presses, moves near borders and far away, moves from other panels,
+// huge and non-finite positions, lost and repeated releases. After every event
+// the frames must still tile the drawing area and no frame the drag touched
+// may be under its limit.
+class TestBorderDragRandom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tilingSurvivesAnyPointer_data();
+    void tilingSurvivesAnyPointer();
+};
+
+namespace {
+
+constexpr float Slack = 0.01f; // twips; the geometry is single precision
+
+struct Rng
+{
+    QRandomGenerator gen;
+    int below(int n) { return int(gen.bounded(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    float between(float lo, float hi) { return lo + float(gen.generateDouble()) * (hi - lo); }
+};
+
+void buildLayout(LayoutEditor &editor, Rng &rng)
+{
+    LayoutState &s = editor.state();
+    const bool columns = rng.chance(50);
+    s.Orientation = columns ? QStringLiteral("Cols") : QStringLiteral("Rows");
+    s.ColumnCount = columns ? qint16(1 + rng.below(5)) : 0;
+    s.RowCount = columns ? 0 : qint16(1 + rng.below(5));
+    editor.createLayout();
+    const int edits = rng.below(12);
+    for (int i = 0; i < edits; ++i) {
+        const int k = rng.below(s.LastFrame + 1);
+        const FramePanel &p = s.panel(k);
+        editor.mouseDown(k, p.Width / 2, p.Height / 2);
+        if (editor.controls().isEnabled(QStringLiteral("AddFrame")) && rng.chance(80))
+            editor.addFrameClick();
+        else if (editor.controls().isEnabled(QStringLiteral("ButRemove")))
+            editor.removeFrameClick();
+    }
+}
+
+// A coordinate along one axis of the current frame: mostly in or near a border
+// zone, sometimes anywhere, rarely absurd.
+float coordinate(Rng &rng, float size)
+{
+    const int pick = rng.below(100);
+    if (pick < 30)
+        return rng.between(-150, 150);
+    if (pick < 60)
+        return size + rng.between(-150, 150);
+    if (pick < 75)
+        return rng.between(-600, size + 600);
+    if (pick < 85)
+        return rng.between(-7000, 7000);
+    if (pick < 92)
+        return rng.between(-3e4f, 3e4f);
+    const float absurd[] = {1e9f,
+                            -1e9f,
+                            3e38f,
+                            -3e38f,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            32767.5f,
+                            -32768.5f};
+    return absurd[rng.below(int(std::size(absurd)))];
+}
+
+bool near(float a, float b)
+{
+    return std::abs(a - b) <= Slack;
+}
+
+// Empty when the layout tiles the drawing area; otherwise what is wrong.
+QString tilingFault(const LayoutState &s)
+{
+    const float W = FrmScreen::Width;
+    const float H = FrmScreen::Height;
+    const int n = s.LastFrame + 1;
+    double area = 0;
+    for (int k = 0; k < n; ++k) {
+        const FramePanel &p = s.panel(k);
+        if (!std::isfinite(p.Left) || !std::isfinite(p.Top) || !std::isfinite(p.Width)
+            || !std::isfinite(p.Height) || p.Width <= 0 || p.Height <= 0)
+            return QStringLiteral("frame %1 degenerate").arg(k);
+        if (p.Left < -Slack || p.Top < -Slack || p.Left + p.Width > W + Slack
+            || p.Top + p.Height > H + Slack)
+            return QStringLiteral("frame %1 outside the drawing area").arg(k);
+        area += double(p.Width) * p.Height;
+        for (int j = 0; j < k; ++j) {
+            const FramePanel &q = s.panel(j);
+            const float ox
+                = std::min(p.Left + p.Width, q.Left + q.Width) - std::max(p.Left, q.Left);
+            const float oy = std::min(p.Top + p.Height, q.Top + q.Height) - std::max(p.Top, q.Top);
+            if (ox > Slack && oy > Slack)
+                return QStringLiteral("frames %1 and %2 overlap").arg(j).arg(k);
+        }
+    }
+    // No overlap plus the full area means no gap either.
+    if (std::abs(area - double(W) * H) > Slack * 2 * (W + H))
+        return QStringLiteral("frames cover %1 of %2").arg(area).arg(double(W) * H);
+
+    // The orientation's own shape: columns of stacked frames, or rows of frames
+    // side by side, meeting edge to edge.
+    const bool columns = s.Orientation == QLatin1String("Cols");
+    std::map<float, QList<int>> lines; // by Left for columns, by Top for rows
+    for (int k = 0; k < n; ++k)
+        lines[columns ? s.panel(k).Left : s.panel(k).Top].append(k);
+    float lineStart = 0;
+    for (auto &[start, members] : lines) {
+        const FramePanel &first = s.panel(members.first());
+        if (!near(start, lineStart))
+            return QStringLiteral("gap before the line of frame %1").arg(members.first());
+        std::sort(members.begin(), members.end(), [&](int a, int b) {
+            return columns ? s.panel(a).Top < s.panel(b).Top : s.panel(a).Left < s.panel(b).Left;
+        });
+        float along = 0;
+        for (int k : members) {
+            const FramePanel &p = s.panel(k);
+            if (columns ? p.Width != first.Width : p.Height != first.Height)
+                return QStringLiteral("frame %1 out of line with frame %2")
+                    .arg(k)
+                    .arg(members.first());
+            if (!near(columns ? p.Top : p.Left, along))
+                return QStringLiteral("frame %1 does not meet its neighbour").arg(k);
+            along = columns ? p.Top + p.Height : p.Left + p.Width;
+        }
+        if (!near(along, columns ? H : W))
+            return QStringLiteral("line of frame %1 does not reach the side").arg(members.first());
+        lineStart = columns ? first.Left + first.Width : first.Top + first.Height;
+    }
+    if (!near(lineStart, columns ? W : H))
+        return QStringLiteral("the last line does not reach the side");
+    return QString();
+}
+
+// A size the drag changed must be within the limit (whole twips, halves to
+// even), unless the frame started smaller and was only made larger.
+QString limitFault(const LayoutState &s, const QVector<FramePanel> &start)
+{
+    for (int k = 0; k <= s.LastFrame; ++k) {
+        const FramePanel &p = s.panel(k);
+        const FramePanel &o = start[k];
+        if (p.Width != o.Width && p.Width < BorderDrag::MinWidth - 0.5f - Slack
+            && p.Width < o.Width)
+            return QStringLiteral("frame %1 width %2").arg(k).arg(p.Width);
+        if (p.Height != o.Height && p.Height < BorderDrag::MinHeight - 0.5f - Slack
+            && p.Height < o.Height)
+            return QStringLiteral("frame %1 height %2").arg(k).arg(p.Height);
+    }
+    return QString();
+}
+
+} // namespace
+
+void TestBorderDragRandom::tilingSurvivesAnyPointer_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 20240601u, 987654321u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestBorderDragRandom::tilingSurvivesAnyPointer()
+{
+    QFETCH(quint32, seed);
+    Rng rng {QRandomGenerator(seed)};
+    int moved = 0;
+    for (int layout = 0; layout < 40; ++layout) {
+        LayoutEditor editor;
+        buildLayout(editor, rng);
+        const LayoutState &s = editor.state();
+        QString fault = tilingFault(s);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("built layout: ") + fault));
+        const QVector<FramePanel> start = s.panels;
+        BorderDrag drag(editor);
+
+        for (int event = 0; event < 400; ++event) {
+            const QVector<FramePanel> before = s.panels;
+            const int kind = rng.below(100);
+            QString what;
+            if (kind < 10) {
+                const int k = rng.below(s.LastFrame + 1);
+                const FramePanel &p = s.panel(k);
+                const float x = coordinate(rng, p.Width);
+                const float y = coordinate(rng, p.Height);
+                what = QStringLiteral("press %1 %2 %3").arg(k).arg(x).arg(y);
+                // A press arrives only with the pointer over the panel.
+                editor.mouseDown(k, std::clamp(x, 0.f, p.Width), std::clamp(y, 0.f, p.Height));
+            } else if (kind < 16) {
+                what = QStringLiteral("up");
+                drag.mouseUp();
+            } else {
+                const int k = rng.chance(85) ? s.CurrentFrame : rng.below(s.LastFrame + 1);
+                const int button = rng.chance(85) ? 1 : rng.below(4);
+                const FramePanel &p = s.panel(k);
+                const float x = coordinate(rng, p.Width);
+                const float y = coordinate(rng, p.Height);
+                what = QStringLiteral("move %1 %2 %3 %4").arg(k).arg(button).arg(x).arg(y);
+                drag.mouseMove(k, button, x, y);
+            }
+            fault = tilingFault(s);
+            if (fault.isEmpty())
+                fault = limitFault(s, start);
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("layout %1 event %2 (%3): %4")
+                                    .arg(layout)
+                                    .arg(event)
+                                    .arg(what, fault)));
+            for (int k = 0; k <= s.LastFrame; ++k) {
+                if (s.panels[k].Left != before[k].Left || s.panels[k].Top != before[k].Top
+                    || s.panels[k].Width != before[k].Width
+                    || s.panels[k].Height != before[k].Height) {
+                    ++moved;
+                    break;
+                }
+            }
+        }
+    }
+    // The events must really drag borders, or the checks above prove nothing.
+    QVERIFY2(moved > 500, qPrintable(QStringLiteral("only %1 events moved a border").arg(moved)));
+}
+
+QTEST_GUILESS_MAIN(TestBorderDragRandom)
+#include "tst_borderdragrandom.moc"
