@@ -1,0 +1,14 @@
+# What the layout file fuzz entry runs, compiled into the fuzzer and into the
+# corpus replay with the sanitizers on. The core library is linked after these
+# for anything else they need.
+set(PANELCREW_LAYOUTFILE_FUZZ_SOURCES
+    ${CMAKE_SOURCE_DIR}/fuzz/layoutfilefuzz.cpp
+    ${CMAKE_SOURCE_DIR}/src/layoutfile/ansicodec.cpp
+    ${CMAKE_SOURCE_DIR}/src/layoutfile/layoutfilecommands.cpp
+    ${CMAKE_SOURCE_DIR}/src/layoutfile/layoutfilereader.cpp
+    ${CMAKE_SOURCE_DIR}/src/layoutfile/layoutfilewriter.cpp
+    ${CMAKE_SOURCE_DIR}/src/layout/layouteditor.cpp
+    ${CMAKE_SOURCE_DIR}/src/html/framesetwriter.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/texthelpers.cpp
+)
+set(PANELCREW_LAYOUTFILE_CORPUS ${CMAKE_SOURCE_DIR}/fuzz/corpus/layoutfile)

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layoutfile/commandline.h"
+
+#include "html/framesetwriter.h"
+#include "layout/layouteditor.h"
+#include "layoutfile/ansicodec.h"
+#include "layoutfile/layoutfilecommands.h"
+#include "platform/userdialogs.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+enum ExitCode { Success = 0, LoadFailed = 1, UsageError = 2 };
+
+// Messages go to standard error, one per line; there is no one to pick a file.
+class StreamDialogs : public UserDialogs
+{
+public:
+    explicit StreamDialogs(QIODevice &err)
+        : m_err(err)
+    {
+    }
+    void message(const QString &text) override { m_err.write((text + u'\n').toLocal8Bit()); }
+    QString openFile(const FileRequest &) override { return QString(); }
+    QString saveFile(const FileRequest &) override { return QString(); }
+
+private:
+    QIODevice &m_err;
+};
+
+void print(QIODevice &device, const QString &text)
+{
+    device.write(text.toLocal8Bit());
+}
+
+int compile(const QString &path, QIODevice &out, QIODevice &err)
+{
+    StreamDialogs dialogs(err);
+    LayoutEditor editor(&dialogs);
+    if (LayoutFileCommands::openFile(editor, dialogs, path)
+        != LayoutFileCommands::OpenResult::Opened)
+        return LoadFailed;
+    const QString text = FramesetWriter::build(editor.state(), FramesetWriter::Variant::Compile);
+    // The layout came from a Windows-1252 file, so its text always encodes.
+    const std::optional<QByteArray> bytes = AnsiCodec::encode(text);
+    if (!bytes || out.write(*bytes) != bytes->size()) {
+        dialogs.message(QStringLiteral("Unable to write the frameset text."));
+        return LoadFailed;
+    }
+    return Success;
+}
+
+} // namespace
+
+QString CommandLine::helpText()
+{
+    return QStringLiteral(
+        "Usage: panelcrew [--compile FILE]\n"
+        "\n"
+        "Designs HTML frameset pages. Without options the program window opens.\n"
+        "\n"
+        "Options:\n"
+        "  --compile FILE  Print the frameset mark-up of the layout file FILE (*.pcw)\n"
+        "                  on standard output, as Compile places it on the clipboard,\n"
+        "                  and exit.\n"
+        "  -h, --help      Show this help and exit.\n");
+}
+
+std::optional<int> CommandLine::run(const QStringList &arguments, QIODevice &out, QIODevice &err)
+{
+    const QStringList options = arguments.mid(1);
+    const auto isOurs = [](const QString &a) {
+        return a == QLatin1String("--compile") || a.startsWith(QLatin1String("--compile="))
+            || a == QLatin1String("--help") || a == QLatin1String("-h");
+    };
+    if (std::none_of(options.cbegin(), options.cend(), isOurs))
+        return std::nullopt;
+
+    QString file;
+    bool compileAsked = false;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QString &a = options.at(i);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            print(out, helpText());
+            return Success;
+        }
+        if (a == QLatin1String("--compile") || a.startsWith(QLatin1String("--compile="))) {
+            if (compileAsked) {
+                print(err, QStringLiteral("--compile takes one file.\n"));
+                return UsageError;
+            }
+            compileAsked = true;
+            if (a.size() > 9) {
+                file = a.mid(10);
+            } else if (i + 1 < options.size()) {
+                file = options.at(++i);
+            }
+            continue;
+        }
+        print(err, QStringLiteral("Unknown argument: %1\n\n").arg(a) + helpText());
+        return UsageError;
+    }
+    if (file.isEmpty()) {
+        print(err, QStringLiteral("--compile needs a layout file.\n\n") + helpText());
+        return UsageError;
+    }
+    return compile(file, out, err);
+}
+
+std::optional<int> CommandLine::run(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QFile out;
+    QFile err;
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly);
+    const std::optional<int> code = run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return code;
+}

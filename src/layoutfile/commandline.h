@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+class QIODevice;
+
+// The program's command-line mode: "--compile FILE" prints the frameset mark-up
+// that Compile would place on the clipboard for that layout file, "--help" lists
+// the options. It runs before any application object exists, so no window,
+// splash or settings file is touched.
+class CommandLine
+{
+public:
+    // The exit code, or nothing when the arguments do not ask for this mode and
+    // the program should start as usual. arguments[0] is the program.
+    static std::optional<int> run(const QStringList &arguments, QIODevice &out, QIODevice &err);
+    // run() on the process's own arguments, standard output and standard error.
+    static std::optional<int> run(int argc, char *argv[]);
+
+    static QString helpText();
+};

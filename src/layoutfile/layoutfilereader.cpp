@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layoutfile/layoutfilereader.h"
+
+#include "layoutfile/ansicodec.h"
+
+#include <QIODevice>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Length of the longest decimal number at the start of text (sign, digits, point,
+// digits, exponent), or 0 when it holds no digit before an exponent.
+qsizetype numberLength(const QByteArray &text, qsizetype start)
+{
+    qsizetype i = start;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < n && isDigit(text[j])) {
+            while (j < n && isDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i - start;
+}
+
+} // namespace
+
+std::optional<double> LayoutFileReader::leadingNumber(const QByteArray &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    const qsizetype length = numberLength(text, start);
+    if (length == 0)
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.mid(start, length).toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return std::nearbyint(value);
+}
+
+std::optional<float> LayoutFileReader::toSingle(const QString &text)
+{
+    const QByteArray field = text.trimmed().toLatin1();
+    if (field.isEmpty() || numberLength(field, 0) != field.size())
+        return std::nullopt;
+    bool ok = false;
+    const double value = field.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+bool LayoutFileReader::fail(const QString &reason)
+{
+    m_error = reason;
+    return false;
+}
+
+bool LayoutFileReader::readAt(QIODevice &device, qint64 offset, int length, QByteArray &bytes)
+{
+    if (device.isSequential()) {
+        if (offset < m_position || device.skip(offset - m_position) != offset - m_position)
+            return fail(QStringLiteral("The file ends before byte %1.").arg(offset));
+    } else if (!device.seek(offset)) {
+        return fail(QStringLiteral("The file ends before byte %1.").arg(offset));
+    }
+    bytes = device.read(length);
+    m_position = offset + bytes.size();
+    if (bytes.size() != length)
+        return fail(QStringLiteral("The file ends inside the item at byte %1.").arg(offset));
+    return true;
+}
+
+bool LayoutFileReader::readText(QIODevice &device, int record, QByteArray &text)
+{
+    const qint64 offset = qint64(record - 1) * RecordLength;
+    QByteArray header;
+    if (!readAt(device, offset, 2, header))
+        return false;
+    const int length
+        = static_cast<unsigned char>(header[0]) | (static_cast<unsigned char>(header[1]) << 8);
+    if (length > MaxTextLength)
+        return fail(QStringLiteral("Record %1 claims %2 bytes; a record holds at most %3.")
+                        .arg(record)
+                        .arg(length)
+                        .arg(MaxTextLength));
+    return readAt(device, offset + 2, length, text);
+}
+
+bool LayoutFileReader::readInteger(QIODevice &device, int record, qint16 &value)
+{
+    QByteArray bytes;
+    if (!readAt(device, qint64(record - 1) * RecordLength, 2, bytes))
+        return false;
+    value = static_cast<qint16>(static_cast<quint16>(
+        static_cast<unsigned char>(bytes[0]) | (static_cast<unsigned char>(bytes[1]) << 8)));
+    return true;
+}
+
+std::optional<LayoutFileData> LayoutFileReader::read(QIODevice &device)
+{
+    m_error.clear();
+    m_position = 0;
+    if (!device.isReadable()) {
+        fail(QStringLiteral("The file is not open for reading."));
+        return std::nullopt;
+    }
+
+    LayoutFileData data;
+    QByteArray countText;
+    QByteArray orientation;
+    if (!readText(device, 1, countText) || !readText(device, 2, orientation))
+        return std::nullopt;
+    data.orientation = AnsiCodec::decode(orientation);
+    int record = 3;
+    if (data.orientation == QLatin1String("Cols") || data.orientation == QLatin1String("Rows")) {
+        if (!readInteger(device, record, data.count))
+            return std::nullopt;
+        ++record;
+    }
+
+    // A count that is no positive number reads no frame and leaves no layout.
+    const std::optional<double> count = leadingNumber(countText);
+    if (!count || *count < 1 || *count > MaxFrames) {
+        fail(QStringLiteral("The frame count \"%1\" is not a number from 1 to %2.")
+                 .arg(QString::fromLatin1(countText))
+                 .arg(MaxFrames));
+        return std::nullopt;
+    }
+    const int frames = static_cast<int>(*count);
+    // Refuse a count the file cannot hold before reading anything for it.
+    if (!device.isSequential()
+        && qint64(record - 1 + frames - 1) * RecordLength + 2 > device.size()) {
+        fail(QStringLiteral("The file is too short for %1 frames.").arg(frames));
+        return std::nullopt;
+    }
+
+    for (int f = 0; f < frames; ++f, ++record) {
+        QByteArray bytes;
+        if (!readText(device, record, bytes))
+            return std::nullopt;
+        const QString line = AnsiCodec::decode(bytes);
+
+        // Fields run to the next "," (consumed) or the end of the line; once the
+        // line is used up every further field is empty. The last field takes the
+        // rest of the line.
+        QString fields[8];
+        qsizetype cursor = 0;
+        for (int i = 0; i < 7; ++i) {
+            if (cursor > line.size())
+                break;
+            const qsizetype comma = line.indexOf(u',', cursor);
+            const qsizetype end = comma < 0 ? line.size() : comma;
+            fields[i] = line.mid(cursor, end - cursor);
+            cursor = end + 1;
+        }
+        if (cursor <= line.size())
+            fields[7] = line.mid(cursor);
+
+        LayoutFileData::Frame frame;
+        frame.name = fields[1];
+        frame.options = fields[2];
+        frame.source = fields[3];
+        float *const geometry[4] = {&frame.top, &frame.left, &frame.width, &frame.height};
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<float> value = toSingle(fields[4 + i]);
+            if (!value || std::fabs(*value) > MaxCoordinate) {
+                fail(QStringLiteral("Frame %1: \"%2\" is no coordinate.")
+                         .arg(f + 1)
+                         .arg(fields[4 + i]));
+                return std::nullopt;
+            }
+            *geometry[i] = *value;
+        }
+        // A panel cannot have a negative size.
+        if (frame.width < 0 || frame.height < 0) {
+            fail(QStringLiteral("Frame %1 has a negative size.").arg(f + 1));
+            return std::nullopt;
+        }
+        data.frames.append(frame);
+    }
+    return data;
+}

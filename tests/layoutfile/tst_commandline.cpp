@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layoutfile/commandline.h"
+
+#include "html/framesetwriter.h"
+#include "layout/layouteditor.h"
+#include "layoutfile/ansicodec.h"
+#include "layoutfile/layoutfilecommands.h"
+#include "scripteddialogs.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Run
+    {
+        std::optional<int> code;
+        QByteArray out;
+        QByteArray err;
+    };
+    static Run run(const QStringList &arguments)
+    {
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        Run r;
+        r.code = CommandLine::run(QStringList {QStringLiteral("panelcrew")} + arguments, out, err);
+        r.out = out.data();
+        r.err = err.data();
+        return r;
+    }
+    static QString data(const char *name)
+    {
+        return QStringLiteral(PANELCREW_TEST_DATA "/layoutfile/") + QLatin1String(name);
+    }
+
+private slots:
+    void notForTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("Qt's own options") << QStringList {"-platform", "offscreen"};
+    }
+    void notForTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        const Run r = run(arguments);
+        QVERIFY(!r.code);
+        QVERIFY(r.out.isEmpty() && r.err.isEmpty());
+    }
+
+    // The same bytes Compile would place on the clipboard for the opened layout.
+    void compileMatchesTheWriter_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("worked example") << data("worked.pcw");
+    }
+    void compileMatchesTheWriter()
+    {
+        QFETCH(QString, file);
+        const Run r = run({QStringLiteral("--compile"), file});
+        QCOMPARE(r.code, std::optional<int>(0));
+        QCOMPARE(r.err, QByteArray());
+
+        ScriptedDialogs dialogs;
+        LayoutEditor editor(&dialogs);
+        QCOMPARE(LayoutFileCommands::openFile(editor, dialogs, file),
+                 LayoutFileCommands::OpenResult::Opened);
+        const QString text
+            = FramesetWriter::build(editor.state(), FramesetWriter::Variant::Compile);
+        QCOMPARE(r.out, AnsiCodec::encode(text).value());
+
+        QFile expected(data("worked.compile.txt"));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(r.out, expected.readAll());
+        QCOMPARE(run({QStringLiteral("--compile=") + file}).out, r.out);
+    }
+
+    void compileFailures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("missing file") << QStringList {"--compile", data("no such file.pcw")} << 1
+                                      << QByteArray("File Not Found\n");
+        QTest::newRow("plain text") << QStringList {"--compile", data("plain.txt")} << 1
+                                    << QByteArray("Unable To Load File.\n");
+        QTest::newRow("no file named")
+            << QStringList {"--compile"} << 2 << QByteArray("--compile needs a layout file.");
+        QTest::newRow("two files") << QStringList {"--compile", "a", "--compile", "b"} << 2
+                                   << QByteArray("--compile takes one file.");
+        QTest::newRow("unknown argument") << QStringList {"--compile", "a", "--fast"} << 2
+                                          << QByteArray("Unknown argument: --fast");
+    }
+    void compileFailures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QByteArray, err);
+        const Run r = run(arguments);
+        QCOMPARE(r.code, std::optional<int>(code));
+        QVERIFY2(r.err.startsWith(err), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+    }
+
+    void helpListsTheOptions()
+    {
+        for (const char *option : {"--help", "-h"}) {
+            const Run r = run({QLatin1String(option)});
+            QCOMPARE(r.code, std::optional<int>(0));
+            QVERIFY(r.out.contains("--compile FILE"));
+            QVERIFY(r.out.contains("--help"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
