@@ -13,7 +13,8 @@
 
 Startup::Startup(const QString &programFolder)
     : m_programFolder(programFolder)
-{}
+{
+}
 
 Startup::~Startup() = default;
 

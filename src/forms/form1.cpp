@@ -93,6 +93,13 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
     setWindowIcon(QIcon(Artwork::logo()));
     resize(7290 / TwipsPerPixel, 6300 / TwipsPerPixel);
     setBackground(this, Grey);
+    {
+        // Disabled captions in a darker grey, so they stay readable on the grey face.
+        QPalette pal = palette();
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        setPalette(pal);
+    }
     setFont(labelFont(false));
     setMouseTracking(true);
 
@@ -154,10 +161,15 @@ void Form1::buildDrawingArea()
     m_screen->setFocusPolicy(Qt::TabFocus);
     setBackground(m_screen, Grey);
 
-    auto *picture = new QLabel(m_screen);
+    // The client area: panels are placed in it and clipped by it, inside the border.
+    m_screenClient = new QWidget(m_screen);
+    m_screenClient->setObjectName(QStringLiteral("FrmScreenClient"));
+    m_screenClient->setGeometry(m_screen->contentsRect());
+
+    auto *picture = new QLabel(m_screenClient);
     picture->setObjectName(QStringLiteral("FrmScreenPicture"));
     picture->setPixmap(Artwork::lineUp());
-    picture->setGeometry(m_screen->contentsRect());
+    picture->setGeometry(m_screenClient->rect());
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->hide();
 }
@@ -376,7 +388,7 @@ void Form1::syncPanels()
 {
     const LayoutState &state = m_editor.state();
     while (m_panels.size() < state.panels.size()) {
-        auto *panel = new PanelWidget(int(m_panels.size()), m_screen);
+        auto *panel = new PanelWidget(int(m_panels.size()), m_screenClient);
         connect(panel, &PanelWidget::pressed, this, &Form1::onPanelPressed);
         connect(panel, &PanelWidget::moved, this, &Form1::onPanelMoved);
         connect(panel, &PanelWidget::released, this, &Form1::onPanelReleased);
@@ -384,7 +396,6 @@ void Form1::syncPanels()
     }
     while (m_panels.size() > state.panels.size())
         delete m_panels.takeLast();
-    const int origin = m_screen->frameWidth();
     for (int k = 0; k < state.panels.size(); ++k) {
         const FramePanel &p = state.panels[k];
         PanelWidget *w = m_panels[k];
@@ -393,7 +404,7 @@ void Form1::syncPanels()
         const int y0 = qRound(p.Top / TwipsPerPixel);
         const int x1 = qRound((p.Left + p.Width) / TwipsPerPixel);
         const int y1 = qRound((p.Top + p.Height) / TwipsPerPixel);
-        w->setGeometry(origin + x0, origin + y0, x1 - x0, y1 - y0);
+        w->setGeometry(x0, y0, x1 - x0, y1 - y0);
         w->setAppearance(p.Appearance);
         w->setVisible(p.Visible);
     }
@@ -403,7 +414,7 @@ void Form1::syncFromEditor()
 {
     const PanelControls &c = m_editor.controls();
     syncPanels();
-    m_screen->findChild<QLabel *>(QStringLiteral("FrmScreenPicture"))
+    m_screenClient->findChild<QLabel *>(QStringLiteral("FrmScreenPicture"))
         ->setVisible(c.FrmScreenPicture);
     m_frame4->setTitle(c.Frame4Caption);
     {

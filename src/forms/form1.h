@@ -84,6 +84,7 @@ private:
     bool m_quitting = false;
 
     QFrame *m_screen = nullptr; // FrmScreen
+    QWidget *m_screenClient = nullptr;
     QGroupBox *m_frame4 = nullptr;
     QLineEdit *m_txtName = nullptr;
     QLineEdit *m_srcText = nullptr;

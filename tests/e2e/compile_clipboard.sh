@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 
 start_display
-printf '[SplashScreen]\r\nAnimations=1\r\n' | start_program
+start_program '[SplashScreen]\r\nAnimations=1\r\n'
 
 main=$(wait_window Panelcrew)
 sleep 0.5
@@ -28,7 +28,12 @@ xdotool key Return                    # close the message
 sleep 0.3
 click_twips "$main" 6180 400          # ButQuit
 for _ in $(seq 1 50); do
-    kill -0 "$app_pid" 2>/dev/null || { app_pid=""; echo "compile to clipboard: ok"; exit 0; }
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid" || { echo "the program ended with an error" >&2; exit 1; }
+        app_pid=""
+        echo "compile to clipboard: ok"
+        exit 0
+    fi
     sleep 0.1
 done
 echo "the program did not end on Quit" >&2

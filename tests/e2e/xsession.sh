@@ -29,12 +29,12 @@ start_display() {
     return 1
 }
 
-# Copies the program into a scratch folder, with a settings file whose content
-# is given on standard input, and starts it.
+# Copies the program into a scratch folder, with a settings file of the given
+# content (printf format), and starts it.
 start_program() {
     cp "$PANELCREW" "$workdir/panelcrew"
     cp "$(dirname "$PANELCREW")/Pchelp.hlp" "$workdir/" 2>/dev/null || true
-    cat > "$workdir/PnlCrew.ini"
+    printf "$1" > "$workdir/PnlCrew.ini"
     QT_QPA_PLATFORM=xcb "$workdir/panelcrew" >"$workdir/stdout.txt" 2>"$workdir/stderr.txt" &
     app_pid=$!
 }

@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/appcontext.h"
+#include "forms/form1.h"
+#include "layout/panelwidget.h"
+
+#include "scripteddialogs.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void designedPositions_data();
+    void designedPositions();
+    void captionsAndLook();
+    void firstRunEnablesOnlyFiveCommands();
+    void activationCentresOnce();
+    void enlargingMovesNothing();
+    void tabOrder();
+    void newLayoutShowsPanels();
+    void pressSelectsFrame();
+    void compilePutsTextOnClipboard();
+    void propertyPanelEditsRecord();
+    void quitEndsOnlyThroughQuit();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    AppContext *m_context = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
+    Form1 *m_form = nullptr;
+    int m_optionsShown = 0;
+};
+
+void TestForm1::init()
+{
+    m_dir = new QTemporaryDir;
+    m_context = new AppContext;
+    m_context->startUp(m_dir->path());
+    m_dialogs = new ScriptedDialogs;
+    m_form = new Form1(*m_context, *m_dialogs);
+    m_optionsShown = 0;
+    m_form->showOptions = [this] { ++m_optionsShown; };
+}
+
+void TestForm1::cleanup()
+{
+    delete m_form;
+    delete m_dialogs;
+    delete m_context;
+    delete m_dir;
+}
+
+void TestForm1::designedPositions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("butPreview") << "butPreview" << twips(0, 0, 735, 855);
+    QTest::newRow("butNew") << "butNew" << twips(720, 0, 735, 855);
+    QTest::newRow("ButOpen") << "ButOpen" << twips(1440, 0, 735, 855);
+    QTest::newRow("butSave") << "butSave" << twips(2160, 0, 735, 855);
+    QTest::newRow("AddFrame") << "AddFrame" << twips(2880, 0, 735, 855);
+    QTest::newRow("ButRemove") << "ButRemove" << twips(3600, 0, 795, 855);
+    QTest::newRow("ButCompile") << "ButCompile" << twips(4380, 0, 735, 855);
+    QTest::newRow("butOptions") << "butOptions" << twips(5100, 0, 735, 855);
+    QTest::newRow("ButQuit") << "ButQuit" << twips(5820, 0, 735, 855);
+    QTest::newRow("ButHelp") << "ButHelp" << twips(6540, 0, 735, 855);
+    QTest::newRow("FrmScreen") << "FrmScreen" << twips(480, 900, 6315, 2775);
+    QTest::newRow("Frame4") << "Frame4" << twips(480, 3780, 6315, 1875);
+    QTest::newRow("txtName") << "txtName" << twips(1320, 240, 4035, 285);
+    QTest::newRow("SRCtext") << "SRCtext" << twips(1320, 600, 4035, 285);
+    QTest::newRow("Picture1") << "Picture1" << twips(5400, 600, 330, 285);
+    QTest::newRow("lblWidth") << "lblWidth" << twips(1320, 960, 795, 315);
+    QTest::newRow("lblHeight") << "lblHeight" << twips(3780, 960, 765, 315);
+    QTest::newRow("Frame2") << "Frame2" << twips(1320, 1320, 1395, 495);
+    QTest::newRow("Frame3") << "Frame3" << twips(3780, 1320, 2235, 495);
+    QTest::newRow("Option1") << "Option1" << twips(120, 180, 735, 255);
+    QTest::newRow("Option5") << "Option5" << twips(780, 180, 555, 255);
+    QTest::newRow("Image1") << "Image1" << twips(660, 5700, 5925, 600);
+    QTest::newRow("Image2") << "Image2" << twips(5400, 5700, 960, 600);
+}
+
+void TestForm1::designedPositions()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QWidget *w = m_form->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), rect);
+}
+
+void TestForm1::captionsAndLook()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Panelcrew"));
+    QCOMPARE(m_form->size(), QSize(486, 420));
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(m_form->palette().color(QPalette::Window), QColor(192, 192, 192));
+    const QStringList captions {"&Preview", "&New",     "&Open",    "&Save", "&Add",
+                                "&Remove",  "&Compile", "&Options", "&Quit", "&Help"};
+    const QStringList names {"butPreview", "butNew",     "ButOpen",    "butSave", "AddFrame",
+                             "ButRemove",  "ButCompile", "butOptions", "ButQuit", "ButHelp"};
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(m_form->findChild<QAbstractButton *>(names[i])->text(), captions[i]);
+    QCOMPARE(m_form->findChild<QLabel *>("Label7")->text(), QStringLiteral("Name "));
+    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Frame URL"));
+    QCOMPARE(m_form->findChild<QLabel *>("Label4")->text(),
+             QStringLiteral("Resizeable Frame Border"));
+    QCOMPARE(m_form->findChild<QRadioButton *>("Option1")->text(), QStringLiteral("Auto"));
+}
+
+void TestForm1::firstRunEnablesOnlyFiveCommands()
+{
+    QVERIFY(m_context->FirstRun);
+    m_form->Form_Load();
+    QCOMPARE(m_optionsShown, 1);
+    QVERIFY(!m_context->FirstRun);
+    QVERIFY(!QFileInfo::exists(m_context->iniFilePath()));
+    const QStringList enabled {"butNew", "ButOpen", "butOptions", "ButHelp", "ButQuit"};
+    const QStringList disabled {"butPreview", "butSave", "AddFrame", "ButRemove", "ButCompile",
+                                "txtName",    "SRCtext", "Option1",  "Option5",   "Picture1"};
+    for (const QString &name : enabled)
+        QVERIFY2(m_form->findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+    for (const QString &name : disabled)
+        QVERIFY2(!m_form->findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+    // A later load (no first run any more) does not open the options again.
+    m_form->Form_Load();
+    QCOMPARE(m_optionsShown, 1);
+}
+
+void TestForm1::activationCentresOnce()
+{
+    int unloads = 0;
+    m_form->unloadSplash = [&unloads] { ++unloads; };
+    m_form->show();
+    m_form->Form_Activate();
+    const QRect screen = m_form->screen()->geometry();
+    const QRect frame = m_form->frameGeometry();
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+    QVERIFY(m_form->findChild<QLabel *>("FrmScreenPicture")->isVisible());
+    QCOMPARE(unloads, 1);
+
+    m_form->move(10, 20);
+    m_form->Form_Activate();
+    QCOMPARE(m_form->pos(), QPoint(10, 20));
+    QCOMPARE(unloads, 1);
+}
+
+void TestForm1::enlargingMovesNothing()
+{
+    QWidget *screen = m_form->findChild<QWidget *>("FrmScreen");
+    const QRect before = screen->geometry();
+    m_form->resize(900, 700);
+    QCOMPARE(screen->geometry(), before);
+    QCOMPARE(m_form->findChild<QWidget *>("ButHelp")->geometry(), twips(6540, 0, 735, 855));
+}
+
+void TestForm1::tabOrder()
+{
+    const QStringList expected {"txtName", "SRCtext",  "Option4",    "Option5",    "Option1",
+                                "Option2", "Option3",  "butPreview", "butNew",     "ButOpen",
+                                "butSave", "AddFrame", "ButRemove",  "ButCompile", "butOptions",
+                                "ButQuit", "ButHelp",  "FrmScreen"};
+    QWidget *w = m_form->findChild<QWidget *>("txtName");
+    for (int i = 1; i < expected.size(); ++i) {
+        w = w->nextInFocusChain();
+        while (w && w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+        QCOMPARE(w->objectName(), expected[i]);
+    }
+}
+
+void TestForm1::newLayoutShowsPanels()
+{
+    m_form->Form_Load();
+    LayoutEditor &editor = m_form->editor();
+    editor.state().Orientation = QStringLiteral("Cols");
+    editor.state().ColumnCount = 3;
+    editor.createLayout();
+    m_form->syncFromEditor();
+    const QList<PanelWidget *> panels = m_form->panels();
+    QCOMPARE(panels.size(), 3);
+    // 2105 twips is 140.33 pixels: the edges are rounded so the panels meet.
+    QCOMPARE(panels[0]->geometry(), QRect(0, 0, 140, 185));
+    QCOMPARE(panels[1]->geometry(), QRect(140, 0, 141, 185));
+    QCOMPARE(panels[2]->geometry(), QRect(281, 0, 140, 185));
+    QCOMPARE(panels[2]->appearance(), 6);
+    QCOMPARE(m_form->findChild<QGroupBox *>("Frame4")->title(), QStringLiteral("Frame 3"));
+    QCOMPARE(m_form->findChild<QLabel *>("lblWidth")->text(), QStringLiteral("33"));
+    QVERIFY(m_form->findChild<QWidget *>("ButCompile")->isEnabled());
+    QVERIFY(!m_form->findChild<QWidget *>("ButRemove")->isEnabled());
+}
+
+void TestForm1::pressSelectsFrame()
+{
+    m_form->Form_Load();
+    LayoutEditor &editor = m_form->editor();
+    editor.state().Orientation = QStringLiteral("Cols");
+    editor.state().ColumnCount = 2;
+    editor.createLayout();
+    m_form->syncFromEditor();
+    m_form->show();
+    QTest::mouseClick(m_form->panels()[0], Qt::LeftButton, {}, QPoint(30, 40));
+    QCOMPARE(editor.state().CurrentFrame, 0);
+    QCOMPARE(editor.drag().LastX, qint16(450));
+    QCOMPARE(editor.drag().LastY, qint16(600));
+    QCOMPARE(m_form->findChild<QGroupBox *>("Frame4")->title(), QStringLiteral("Frame 1"));
+    QCOMPARE(m_form->panels()[0]->appearance(), 6);
+    QCOMPARE(m_form->panels()[1]->appearance(), 1);
+}
+
+void TestForm1::compilePutsTextOnClipboard()
+{
+    m_form->Form_Load();
+    LayoutEditor &editor = m_form->editor();
+    editor.state().Orientation = QStringLiteral("Cols");
+    editor.state().ColumnCount = 1;
+    editor.createLayout();
+    m_form->ButCompile_Click();
+    const QString expected
+        = QStringLiteral("<FRAMESET COLS=\"100%\">\r\n  <FRAME SCROLLING=AUTO>\r\n </FRAMESET>");
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QCOMPARE(
+        m_dialogs->messages,
+        QStringList {QStringLiteral(
+            "The code for your Frames has been placed in the Clipboard. Use the Paste Function "
+            "in your editor to add this code to your HTML document.")});
+    m_form->ButCompile_Click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void TestForm1::propertyPanelEditsRecord()
+{
+    m_form->Form_Load();
+    LayoutEditor &editor = m_form->editor();
+    editor.state().Orientation = QStringLiteral("Rows");
+    editor.state().RowCount = 2;
+    editor.createLayout();
+    m_form->syncFromEditor();
+    m_form->show();
+    auto *name = m_form->findChild<QLineEdit *>("txtName");
+    QTest::keyClicks(name, QStringLiteral("_"));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(name->text(), QString());
+    QTest::keyClicks(name, QStringLiteral("main"));
+    QCOMPARE(editor.state().FrameNames[1], QStringLiteral("main"));
+    m_form->findChild<QRadioButton *>("Option5")->click();
+    QCOMPARE(editor.state().FrameAttributes[1], QStringLiteral("SCROLLING=AUTO NORESIZE"));
+    QVERIFY(!m_form->findChild<QRadioButton *>("Option4")->isChecked());
+
+    m_dialogs->openAnswers << QStringLiteral("/home/user/web/a.htm");
+    m_form->Picture1_Click();
+    QCOMPARE(editor.state().FrameSources[1], QStringLiteral("File:///home/user/web/a.htm"));
+    QCOMPARE(m_form->findChild<QLineEdit *>("SRCtext")->text(),
+             QStringLiteral("File:///home/user/web/a.htm"));
+    QCOMPARE(m_dialogs->openRequests.first().startFolder, m_context->DefaultHtmlPath);
+}
+
+void TestForm1::quitEndsOnlyThroughQuit()
+{
+    m_form->show();
+    QVERIFY(!m_form->close());
+    QVERIFY(m_form->isVisible());
+    m_form->ButQuit_Click();
+    QVERIFY(!m_form->isVisible());
+}
+
+QTEST_MAIN(TestForm1)
+#include "tstui_form1.moc"
