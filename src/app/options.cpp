@@ -1,44 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
+#include "forms/formdesign.h"
 #include "platform/screenpointer.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-// The design is in twips; the widgets are placed in pixels.
-constexpr int TwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                 height / TwipsPerPixel);
-}
-
-// The designed box was measured for a narrower face than the platform default
-// may be: shrink the wrapped text until it fits instead of cutting it off.
-void fitToBox(QLabel *label)
-{
-    QFont font = label->font();
-    while (font.pointSizeF() > 6.0) {
-        const QRect needed = QFontMetrics(font).boundingRect(label->contentsRect(),
-                                                             Qt::TextWordWrap, label->text());
-        if (needed.height() <= label->contentsRect().height())
-            break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label->setFont(font);
-}
-
-} // namespace
 
 Options::Options(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -48,19 +20,13 @@ Options::Options(QWidget *parent)
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Frame Options"));
-    setFixedSize(5775 / TwipsPerPixel, 6180 / TwipsPerPixel);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFixedSize(5775 / FormDesign::TwipsPerPixel, 6180 / FormDesign::TwipsPerPixel);
+    FormDesign::setBackground(this, FormDesign::Grey);
+    setFont(FormDesign::font(8.25, false));
     setMouseTracking(true);
 
     m_label4->setObjectName(QStringLiteral("Label4"));
-    m_label4->setGeometry(twips(60, 0, 5595, 1215));
+    m_label4->setGeometry(FormDesign::twips(60, 0, 5595, 1215));
     m_label4->setWordWrap(true);
     m_label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label4->setMouseTracking(true);
@@ -71,12 +37,12 @@ Options::Options(QWidget *parent)
         "a default location for  HTML files will reduce the time taken to locate the files you "
         "are looking for. You need to select a browser in order to preview files from within "
         "Panelcrew"));
-    fitToBox(m_label4);
+    FormDesign::fitToBox(m_label4);
 
     m_butOk->setObjectName(QStringLiteral("butOk"));
-    m_butOk->setGeometry(twips(1560, 5700, 1215, 375));
+    m_butOk->setGeometry(FormDesign::twips(1560, 5700, 1215, 375));
     m_butCancel->setObjectName(QStringLiteral("butCancel"));
-    m_butCancel->setGeometry(twips(3180, 5700, 1215, 375));
+    m_butCancel->setGeometry(FormDesign::twips(3180, 5700, 1215, 375));
     connect(m_butOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_butCancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(m_butOk, m_butCancel);

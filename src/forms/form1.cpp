@@ -5,6 +5,7 @@
 #include "app/errorswitch.h"
 #include "app/helpviewer.h"
 #include "forms/artwork.h"
+#include "forms/formdesign.h"
 #include "html/framesetwriter.h"
 #include "html/sourceaddress.h"
 #include "layout/borderdrag.h"
@@ -28,34 +29,6 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                 height / TwipsPerPixel);
-}
-
-const QColor Grey(192, 192, 192);
-
-void setBackground(QWidget *widget, const QColor &color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, color);
-    pal.setColor(QPalette::Button, color);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-QFont labelFont(bool bold)
-{
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
 struct ToolbarButton
 {
     const char *name;
@@ -78,7 +51,7 @@ const char *const PointerResetControls[]
        "ButRemove", "butSave",    "Frame4",  "Image1", "txtName"};
 
 // The drawing area: the designed outer size with a 2-pixel sunken border.
-constexpr int ScreenBorderPixels = int(FrmScreen::BorderTwips) / TwipsPerPixel;
+constexpr int ScreenBorderPixels = int(FrmScreen::BorderTwips) / FormDesign::TwipsPerPixel;
 
 } // namespace
 
@@ -91,16 +64,10 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Panelcrew"));
     setWindowIcon(QIcon(Artwork::logo()));
-    resize(7290 / TwipsPerPixel, 6300 / TwipsPerPixel);
-    setBackground(this, Grey);
-    {
-        // Disabled captions in a darker grey, so they stay readable on the grey face.
-        QPalette pal = palette();
-        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-        setPalette(pal);
-    }
-    setFont(labelFont(false));
+    resize(7290 / FormDesign::TwipsPerPixel, 6300 / FormDesign::TwipsPerPixel);
+    FormDesign::setBackground(this, FormDesign::Grey);
+    FormDesign::setDisabledTextGrey(this);
+    setFont(FormDesign::font(8.25, false));
     setMouseTracking(true);
 
     buildToolbar();
@@ -133,8 +100,8 @@ void Form1::buildToolbar()
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setGeometry(twips(b.left, 0, b.width, 855));
-        setBackground(button, Grey);
+        button->setGeometry(FormDesign::twips(b.left, 0, b.width, 855));
+        FormDesign::setBackground(button, FormDesign::Grey);
     }
     const auto on = [this](const char *name, void (Form1::*slot)()) {
         connect(findChild<QToolButton *>(QLatin1String(name)), &QToolButton::clicked, this, slot);
@@ -155,11 +122,12 @@ void Form1::buildDrawingArea()
 {
     m_screen = new QFrame(this);
     m_screen->setObjectName(QStringLiteral("FrmScreen"));
-    m_screen->setGeometry(twips(480, 900, int(FrmScreen::Width), int(FrmScreen::Height)));
+    m_screen->setGeometry(
+        FormDesign::twips(480, 900, int(FrmScreen::Width), int(FrmScreen::Height)));
     m_screen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_screen->setLineWidth(ScreenBorderPixels);
     m_screen->setFocusPolicy(Qt::TabFocus);
-    setBackground(m_screen, Grey);
+    FormDesign::setBackground(m_screen, FormDesign::Grey);
 
     // The client area: panels are placed in it and clipped by it, inside the border.
     m_screenClient = new QWidget(m_screen);
@@ -178,60 +146,66 @@ void Form1::buildPropertyPanel()
 {
     m_frame4 = new QGroupBox(this);
     m_frame4->setObjectName(QStringLiteral("Frame4"));
-    m_frame4->setGeometry(twips(480, 3780, 6315, 1875));
-    m_frame4->setFont(labelFont(true));
-    setBackground(m_frame4, Grey);
+    m_frame4->setGeometry(FormDesign::twips(480, 3780, 6315, 1875));
+    m_frame4->setFont(FormDesign::font(8.25, true));
+    FormDesign::setBackground(m_frame4, FormDesign::Grey);
 
     const auto label = [](QWidget *parent, const char *name, const QRect &r, const char *text) {
         auto *l = new QLabel(QLatin1String(text), parent);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(r);
-        l->setFont(labelFont(true));
-        l->setWordWrap(true);
+        l->setFont(FormDesign::font(8.25, true));
         l->setMouseTracking(true);
+        // Two captions are designed to wrap onto two lines; the others take one.
+        const bool wraps = qstrcmp(name, "Label3") == 0 || qstrcmp(name, "Label4") == 0;
+        l->setWordWrap(wraps);
+        if (wraps)
+            FormDesign::fitToBox(l);
+        else
+            FormDesign::fitToWidth(l);
         return l;
     };
-    label(m_frame4, "Label7", twips(120, 300, 555, 255), "Name ");
+    label(m_frame4, "Label7", FormDesign::twips(120, 300, 555, 255), "Name ");
     m_txtName = new QLineEdit(m_frame4);
     m_txtName->setObjectName(QStringLiteral("txtName"));
-    m_txtName->setGeometry(twips(1320, 240, 4035, 285));
-    m_txtName->setFont(labelFont(false));
-    label(m_frame4, "Label1", twips(120, 660, 1035, 255), "Frame URL");
+    m_txtName->setGeometry(FormDesign::twips(1320, 240, 4035, 285));
+    m_txtName->setFont(FormDesign::font(8.25, false));
+    label(m_frame4, "Label1", FormDesign::twips(120, 660, 1035, 255), "Frame URL");
     m_srcText = new QLineEdit(m_frame4);
     m_srcText->setObjectName(QStringLiteral("SRCtext"));
-    m_srcText->setGeometry(twips(1320, 600, 4035, 285));
-    m_srcText->setFont(labelFont(false));
+    m_srcText->setGeometry(FormDesign::twips(1320, 600, 4035, 285));
+    m_srcText->setFont(FormDesign::font(8.25, false));
 
     m_picture1 = new QLabel(m_frame4);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setGeometry(twips(5400, 600, 330, 285));
+    m_picture1->setGeometry(FormDesign::twips(5400, 600, 330, 285));
     m_picture1->setPixmap(Artwork::openFolder());
     m_picture1->setToolTip(QStringLiteral("Browse for the frame's file"));
     m_picture1->setCursor(Qt::PointingHandCursor);
     m_picture1->installEventFilter(this);
 
-    label(m_frame4, "Label2", twips(120, 1020, 915, 255), "Width (%)");
-    m_lblWidth = label(m_frame4, "lblWidth", twips(1320, 960, 795, 315), "");
-    label(m_frame4, "Label5", twips(2820, 1020, 915, 255), "Height (%)");
-    m_lblHeight = label(m_frame4, "lblHeight", twips(3780, 960, 765, 315), "");
+    label(m_frame4, "Label2", FormDesign::twips(120, 1020, 915, 255), "Width (%)");
+    m_lblWidth = label(m_frame4, "lblWidth", FormDesign::twips(1320, 960, 795, 315), "");
+    label(m_frame4, "Label5", FormDesign::twips(2820, 1020, 915, 255), "Height (%)");
+    m_lblHeight = label(m_frame4, "lblHeight", FormDesign::twips(3780, 960, 765, 315), "");
     for (QLabel *l : {m_lblWidth, m_lblHeight}) {
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(labelFont(false));
-        setBackground(l, Grey);
+        l->setFont(FormDesign::font(8.25, false));
+        FormDesign::setBackground(l, FormDesign::Grey);
     }
-    label(m_frame4, "Label4", twips(120, 1380, 1155, 375), "Resizeable Frame Border");
-    label(m_frame4, "Label3", twips(2820, 1380, 1155, 435), "Frame Scrolling");
+    label(m_frame4, "Label4", FormDesign::twips(120, 1380, 1155, 375), "Resizeable Frame Border");
+    label(m_frame4, "Label3", FormDesign::twips(2820, 1380, 1155, 435), "Frame Scrolling");
 
     const auto group = [this](const char *name, const QRect &r) {
         auto *g = new QGroupBox(m_frame4);
         g->setObjectName(QLatin1String(name));
         g->setGeometry(r);
-        setBackground(g, Grey);
+        FormDesign::setBackground(g, FormDesign::Grey);
         return g;
     };
-    QGroupBox *frame2 = group("Frame2", twips(1320, 1320, 1395, 495));
-    QGroupBox *frame3 = group("Frame3", twips(3780, 1320, 2235, 495));
+    QGroupBox *frame2 = group("Frame2", FormDesign::twips(1320, 1320, 1395, 495));
+    QGroupBox *frame3 = group("Frame3", FormDesign::twips(3780, 1320, 2235, 495));
     struct Option
     {
         int n;
@@ -240,18 +214,18 @@ void Form1::buildPropertyPanel()
         const char *text;
     };
     const Option options[] = {
-        {1, frame3, twips(120, 180, 735, 255), "Auto"},
-        {2, frame3, twips(840, 180, 615, 255), "Yes"},
-        {3, frame3, twips(1560, 180, 555, 255), "No"},
-        {4, frame2, twips(60, 180, 615, 255), "Yes"},
-        {5, frame2, twips(780, 180, 555, 255), "No"},
+        {1, frame3, FormDesign::twips(120, 180, 735, 255), "Auto"},
+        {2, frame3, FormDesign::twips(840, 180, 615, 255), "Yes"},
+        {3, frame3, FormDesign::twips(1560, 180, 555, 255), "No"},
+        {4, frame2, FormDesign::twips(60, 180, 615, 255), "Yes"},
+        {5, frame2, FormDesign::twips(780, 180, 555, 255), "No"},
     };
     for (const Option &o : options) {
         auto *button = new QRadioButton(QLatin1String(o.text), o.parent);
         button->setObjectName(QStringLiteral("Option%1").arg(o.n));
         button->setGeometry(o.rect);
-        button->setFont(labelFont(false));
-        setBackground(button, Grey);
+        button->setFont(FormDesign::font(8.25, false));
+        FormDesign::setBackground(button, FormDesign::Grey);
         m_options[o.n] = button;
     }
 }
@@ -260,15 +234,15 @@ void Form1::buildArtworkStrip()
 {
     auto *strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("Image1"));
-    strip->setGeometry(twips(660, 5700, 5925, 600));
+    strip->setGeometry(FormDesign::twips(660, 5700, 5925, 600));
     strip->setPixmap(Artwork::makerStrip());
     auto *logoBehind = new QLabel(this);
     logoBehind->setObjectName(QStringLiteral("Image3"));
-    logoBehind->setGeometry(twips(5700, 5700, 960, 600));
+    logoBehind->setGeometry(FormDesign::twips(5700, 5700, 960, 600));
     logoBehind->setPixmap(Artwork::logo());
     auto *logoFront = new QLabel(this);
     logoFront->setObjectName(QStringLiteral("Image2"));
-    logoFront->setGeometry(twips(5400, 5700, 960, 600));
+    logoFront->setGeometry(FormDesign::twips(5400, 5700, 960, 600));
     logoFront->setPixmap(Artwork::logo());
     logoFront->raise();
 }
@@ -400,10 +374,10 @@ void Form1::syncPanels()
         const FramePanel &p = state.panels[k];
         PanelWidget *w = m_panels[k];
         // Whole pixels from the edges, so neighbouring panels meet without gaps.
-        const int x0 = qRound(p.Left / TwipsPerPixel);
-        const int y0 = qRound(p.Top / TwipsPerPixel);
-        const int x1 = qRound((p.Left + p.Width) / TwipsPerPixel);
-        const int y1 = qRound((p.Top + p.Height) / TwipsPerPixel);
+        const int x0 = qRound(p.Left / FormDesign::TwipsPerPixel);
+        const int y0 = qRound(p.Top / FormDesign::TwipsPerPixel);
+        const int x1 = qRound((p.Left + p.Width) / FormDesign::TwipsPerPixel);
+        const int y1 = qRound((p.Top + p.Height) / FormDesign::TwipsPerPixel);
         w->setGeometry(x0, y0, x1 - x0, y1 - y0);
         w->setAppearance(p.Appearance);
         w->setVisible(p.Visible);

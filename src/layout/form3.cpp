@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/form3.h"
+#include "forms/formdesign.h"
 
 #include "layout/layoutstate.h"
 #include "layout/spinbutton.h"
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,45 +21,6 @@
 #include <cmath>
 
 namespace {
-
-// The design is in twips; the widgets are placed in pixels.
-constexpr int TwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                 height / TwipsPerPixel);
-}
-
-const QColor DialogGrey(192, 192, 192);
-
-QFont designFont(qreal pointSize, bool bold)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// The designed rectangles were measured for a narrower face than the platform
-// default may be: shrink a one-line caption until it fits instead of clipping.
-void fitToWidth(QLabel *label)
-{
-    QFont font = label->font();
-    const int room = label->contentsRect().width();
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect)
 {
@@ -202,9 +163,9 @@ Form3::Form3(LayoutState &state, QWidget *mainWindow)
     setWindowTitle(QStringLiteral("New Panelcrew"));
     if (mainWindow)
         setWindowIcon(mainWindow->windowIcon());
-    resize(4965 / TwipsPerPixel, 5940 / TwipsPerPixel);
-    setBackground(this, DialogGrey);
-    setFont(designFont(8.25, false));
+    resize(4965 / FormDesign::TwipsPerPixel, 5940 / FormDesign::TwipsPerPixel);
+    FormDesign::setBackground(this, FormDesign::Grey);
+    setFont(FormDesign::font(8.25, false));
     // Mouse moves without a button must arrive for the pointer reset.
     setMouseTracking(true);
 
@@ -229,41 +190,41 @@ void Form3::buildControls()
                                    "ordered by Columns or Rows.  You will be able to add "
                                    "additional frames within this structure once you  have "
                                    "made your choice and pressed the Ok button."),
-                    twips(120, 0, 4755, 855));
+                    FormDesign::twips(120, 0, 4755, 855));
     m_label4->setWordWrap(true);
 
     m_label1 = makeLabel(this, QStringLiteral("Label1"),
                          QStringLiteral("How Would You Like Them Framed ?"),
-                         twips(300, 1080, 4395, 255));
+                         FormDesign::twips(300, 1080, 4395, 255));
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_label1->setFont(designFont(9.75, true));
-    fitToWidth(m_label1);
+    m_label1->setFont(FormDesign::font(9.75, true));
+    FormDesign::fitToWidth(m_label1);
 
-    m_copPicture
-        = makeLabel(this, QStringLiteral("CopPicture"), QString(), twips(0, 1440, 4935, 3195));
-    setBackground(m_copPicture, Qt::white);
+    m_copPicture = makeLabel(this, QStringLiteral("CopPicture"), QString(),
+                             FormDesign::twips(0, 1440, 4935, 3195));
+    FormDesign::setBackground(m_copPicture, Qt::white);
     m_copPicture->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_copPicture->setAlignment(Qt::AlignCenter);
     m_copPicture->setPixmap(policemanPicture(m_copPicture->size() - QSize(4, 4)));
     m_copPicture->setMouseTracking(true);
     m_copPicture->installEventFilter(this);
 
-    const QFont captionFont = designFont(9.75, true);
+    const QFont captionFont = FormDesign::font(9.75, true);
     m_label2 = makeLabel(m_copPicture, QStringLiteral("Label2"), QStringLiteral("Columns"),
-                         twips(300, 180, 1035, 255));
+                         FormDesign::twips(300, 180, 1035, 255));
     m_label3 = makeLabel(m_copPicture, QStringLiteral("Label3"), QStringLiteral("Rows"),
-                         twips(3720, 180, 735, 315));
+                         FormDesign::twips(3720, 180, 735, 315));
     for (QLabel *caption : {m_label2, m_label3}) {
         caption->setFont(captionFont);
-        fitToWidth(caption);
-        setBackground(caption, Qt::white);
+        FormDesign::fitToWidth(caption);
+        FormDesign::setBackground(caption, Qt::white);
     }
 
-    m_image1
-        = makeLabel(m_copPicture, QStringLiteral("Image1"), QString(), twips(120, 480, 1500, 1875));
+    m_image1 = makeLabel(m_copPicture, QStringLiteral("Image1"), QString(),
+                         FormDesign::twips(120, 480, 1500, 1875));
     m_image1->setPixmap(layoutPicture(Qt::Horizontal));
     m_image2 = makeLabel(m_copPicture, QStringLiteral("Image2"), QString(),
-                         twips(3240, 480, 1500, 1875));
+                         FormDesign::twips(3240, 480, 1500, 1875));
     m_image2->setPixmap(layoutPicture(Qt::Vertical));
     for (QLabel *image : {m_image1, m_image2}) {
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -273,14 +234,14 @@ void Form3::buildControls()
 
     m_check1 = new QCheckBox(m_copPicture);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setGeometry(twips(660, 2520, 255, 315));
+    m_check1->setGeometry(FormDesign::twips(660, 2520, 255, 315));
     m_check1->setAccessibleName(QStringLiteral("Columns"));
     m_check2 = new QCheckBox(m_copPicture);
     m_check2->setObjectName(QStringLiteral("Check2"));
-    m_check2->setGeometry(twips(4020, 2460, 255, 375));
+    m_check2->setGeometry(FormDesign::twips(4020, 2460, 255, 375));
     m_check2->setAccessibleName(QStringLiteral("Rows"));
     for (QCheckBox *box : {m_check1, m_check2})
-        setBackground(box, Qt::white);
+        FormDesign::setBackground(box, Qt::white);
     QPalette greyText = m_check1->palette();
     greyText.setColor(QPalette::WindowText, QColor(128, 128, 128));
     m_check1->setPalette(greyText);
@@ -288,27 +249,28 @@ void Form3::buildControls()
     connect(m_check2, &QCheckBox::toggled, this, &Form3::onCheck2Toggled);
 
     // Both count captions share one rectangle; only the one for the choice shows.
-    m_lblCols
-        = makeLabel(this, QStringLiteral("LblCols"),
-                    QStringLiteral("How Many Columns Are Required?"), twips(720, 4680, 3675, 255));
+    m_lblCols = makeLabel(this, QStringLiteral("LblCols"),
+                          QStringLiteral("How Many Columns Are Required?"),
+                          FormDesign::twips(720, 4680, 3675, 255));
     m_lblRows
         = makeLabel(this, QStringLiteral("lblRows"), QStringLiteral("How Many Rows  Are Required?"),
-                    twips(720, 4680, 3675, 255));
+                    FormDesign::twips(720, 4680, 3675, 255));
     for (QLabel *caption : {m_lblCols, m_lblRows}) {
         caption->setFont(captionFont);
-        fitToWidth(caption);
+        FormDesign::fitToWidth(caption);
     }
-    setBackground(m_lblRows, DialogGrey);
+    FormDesign::setBackground(m_lblRows, FormDesign::Grey);
 
-    m_label5 = makeLabel(this, QStringLiteral("Label5"), QString(), twips(2100, 5040, 435, 435));
+    m_label5 = makeLabel(this, QStringLiteral("Label5"), QString(),
+                         FormDesign::twips(2100, 5040, 435, 435));
     m_label5->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_label5->setLineWidth(1);
     m_label5->setAlignment(Qt::AlignCenter);
-    m_label5->setFont(designFont(13.5, true));
+    m_label5->setFont(FormDesign::font(13.5, true));
 
     m_spinButton1 = new SpinButton(this);
     m_spinButton1->setObjectName(QStringLiteral("SpinButton1"));
-    m_spinButton1->setGeometry(twips(2640, 5040, 255, 435));
+    m_spinButton1->setGeometry(FormDesign::twips(2640, 5040, 255, 435));
     connect(m_spinButton1, &SpinButton::spinUp, this, [this] {
         if (m_count < MaximumCount)
             setCount(m_count + 1);
@@ -320,10 +282,10 @@ void Form3::buildControls()
 
     m_command1 = new QPushButton(QStringLiteral("OK"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(twips(660, 5520, 1455, 375));
+    m_command1->setGeometry(FormDesign::twips(660, 5520, 1455, 375));
     m_command2 = new QPushButton(QStringLiteral("Cancel"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command2->setGeometry(twips(2820, 5520, 1455, 375));
+    m_command2->setGeometry(FormDesign::twips(2820, 5520, 1455, 375));
     connect(m_command1, &QPushButton::clicked, this, &Form3::onOk);
     connect(m_command2, &QPushButton::clicked, this, &Form3::onCancel);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/panelwidget.h"
 
+#include "forms/formdesign.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,7 +36,7 @@ PanelWidget::PanelWidget(int index, QWidget *parent)
 
 void PanelWidget::setAppearance(int appearance)
 {
-    if (appearance == m_appearance && lineWidth() != 0)
+    if (appearance == m_appearance)
         return;
     m_appearance = appearance;
     QPalette pal = palette();
@@ -46,7 +48,7 @@ void PanelWidget::setAppearance(int appearance)
     } else {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
-        pal.setColor(QPalette::Window, QColor(192, 192, 192));
+        pal.setColor(QPalette::Window, FormDesign::Grey);
     }
     setPalette(pal);
     update();

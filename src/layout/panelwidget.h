@@ -34,6 +34,6 @@ protected:
 
 private:
     int m_index;
-    int m_appearance = 1;
+    int m_appearance = 0;
     QPixmap m_picture;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/form2.h"
 
+#include "forms/formdesign.h"
+
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,23 +17,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int TwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                 height / TwipsPerPixel);
-}
-
-QFont labelFont(bool bold)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect)
 {
@@ -59,26 +44,23 @@ void drawHole(QPainter &p, const QPointF &centre)
 Form2::Form2(std::function<void()> showMain, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint)
     , m_showMain(std::move(showMain))
-    , m_picView(makeLabel(this, QStringLiteral("PicView"), twips(0, 0, 3375, 4395)))
-    , m_label2(makeLabel(this, QStringLiteral("Label2"), twips(840, 5460, 1815, 315)))
-    , m_label1(makeLabel(this, QStringLiteral("Label1"), twips(60, 4440, 3255, 915)))
+    , m_picView(makeLabel(this, QStringLiteral("PicView"), FormDesign::twips(0, 0, 3375, 4395)))
+    , m_label2(makeLabel(this, QStringLiteral("Label2"), FormDesign::twips(840, 5460, 1815, 315)))
+    , m_label1(makeLabel(this, QStringLiteral("Label1"), FormDesign::twips(60, 4440, 3255, 915)))
     , m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString());
-    setFixedSize(3360 / TwipsPerPixel, 5775 / TwipsPerPixel);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setFixedSize(3360 / FormDesign::TwipsPerPixel, 5775 / FormDesign::TwipsPerPixel);
+    FormDesign::setBackground(this, FormDesign::Grey);
 
     m_picView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picView->setPixmap(stillPicture());
 
-    m_label2->setFont(labelFont(true));
+    m_label2->setFont(FormDesign::font(8.25, true));
     m_label2->setText(QStringLiteral("Panelcrew") + QStringLiteral(" v") + QStringLiteral("1.051"));
 
-    m_label1->setFont(labelFont(true));
+    m_label1->setFont(FormDesign::font(8.25, true));
     m_label1->setWordWrap(true);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label1->setText(
