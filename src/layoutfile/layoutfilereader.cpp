@@ -92,16 +92,20 @@ bool LayoutFileReader::fail(const QString &reason)
 
 bool LayoutFileReader::readAt(QIODevice &device, qint64 offset, int length, QByteArray &bytes)
 {
+    // A random-access device is never asked for bytes it does not have.
     if (device.isSequential()) {
         if (offset < m_position || device.skip(offset - m_position) != offset - m_position)
-            return fail(QStringLiteral("The file ends before byte %1.").arg(offset));
-    } else if (!device.seek(offset)) {
-        return fail(QStringLiteral("The file ends before byte %1.").arg(offset));
+            return fail(QStringLiteral("The file ends before the item at byte %1 is complete.")
+                            .arg(offset));
+    } else if (offset + length > device.size() || !device.seek(offset)) {
+        return fail(
+            QStringLiteral("The file ends before the item at byte %1 is complete.").arg(offset));
     }
     bytes = device.read(length);
     m_position = offset + bytes.size();
     if (bytes.size() != length)
-        return fail(QStringLiteral("The file ends inside the item at byte %1.").arg(offset));
+        return fail(
+            QStringLiteral("The file ends before the item at byte %1 is complete.").arg(offset));
     return true;
 }
 

@@ -11,6 +11,32 @@
 
 constexpr float NoSingle = std::numeric_limits<float>::quiet_NaN();
 
+// A device that can only be read forward, like a pipe.
+class ForwardOnlyDevice : public QIODevice
+{
+public:
+    explicit ForwardOnlyDevice(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, m_bytes.size() - m_next);
+        memcpy(data, m_bytes.constData() + m_next, size_t(n));
+        m_next += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_next = 0;
+};
+
 class TestLayoutFileReader : public QObject
 {
     Q_OBJECT
@@ -250,6 +276,24 @@ private slots:
         LayoutFileReader reader;
         QVERIFY(reader.read(buffer));
         QCOMPARE(buffer.pos(), file.size());
+    }
+
+    void forwardOnlyDevice()
+    {
+        const QByteArray file = RecordBuilder::head("2", "Rows", 2)
+                                    .text(",a,14,,0,0,6315,1387.5\r\n")
+                                    .text(",b,35,,1387.5,0,6315,1387.5\r\n")
+                                    .bytes();
+        ForwardOnlyDevice buffer(file + QByteArray(1000, 't'));
+        LayoutFileReader reader;
+        const auto data = reader.read(buffer);
+        QVERIFY2(data, qPrintable(reader.errorString()));
+        QCOMPARE(data->frames.size(), 2);
+        QCOMPARE(data->frames[1].options, QStringLiteral("35"));
+        QCOMPARE(buffer.readAll(), QByteArray(1000, 't')); // the reader stopped at the last item
+
+        ForwardOnlyDevice shortDevice(file.left(file.size() - 3));
+        QVERIFY(!reader.read(shortDevice));
     }
 };
 
