@@ -41,14 +41,16 @@ void PanelWidget::setAppearance(int appearance)
     m_appearance = appearance;
     QPalette pal = palette();
     if (appearance == 6) {
-        // The selected frame: raised, with a light face that stands out.
-        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        // The selected frame: a heavy dark border around a light face.
+        setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(3);
         pal.setColor(QPalette::Window, QColor(255, 255, 224));
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
     } else {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
         pal.setColor(QPalette::Window, FormDesign::Grey);
+        pal.setColor(QPalette::WindowText, Qt::black);
     }
     setPalette(pal);
     update();
