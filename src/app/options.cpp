@@ -13,7 +13,7 @@
 #include <QScreen>
 
 Options::Options(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ButtonOnlyDialog(parent)
     , m_label4(new QLabel(this))
     , m_butOk(new QPushButton(QStringLiteral("&Ok"), this))
     , m_butCancel(new QPushButton(QStringLiteral("&Cancel"), this))
@@ -43,14 +43,14 @@ Options::Options(QWidget *parent)
     m_butOk->setGeometry(FormDesign::twips(1560, 5700, 1215, 375));
     m_butCancel->setObjectName(QStringLiteral("butCancel"));
     m_butCancel->setGeometry(FormDesign::twips(3180, 5700, 1215, 375));
-    connect(m_butOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_butCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_butOk, &QPushButton::clicked, this, &ButtonOnlyDialog::accept);
+    connect(m_butCancel, &QPushButton::clicked, this, &ButtonOnlyDialog::reject);
     setTabOrder(m_butOk, m_butCancel);
 }
 
 void Options::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    ButtonOnlyDialog::showEvent(event);
     if (event->spontaneous())
         return;
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -60,29 +60,4 @@ void Options::showEvent(QShowEvent *event)
     const QSize outer = frameGeometry().size();
     move(area.left() + (area.width() - outer.width()) / 2,
          area.top() + (area.height() - outer.height()) / 2);
-}
-
-void Options::closeEvent(QCloseEvent *event)
-{
-    // No close button: the window system's close request is refused.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
-void Options::keyPressEvent(QKeyEvent *event)
-{
-    // Leaving is for the two buttons only.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void Options::mouseMoveEvent(QMouseEvent *event)
-{
-    ScreenPointer::set(1);
-    QDialog::mouseMoveEvent(event);
 }

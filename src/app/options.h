@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "forms/buttononlydialog.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ class QPushButton;
 // The options dialog, for now only its window, the explanation and the two
 // buttons; both buttons just close it. Like the new-layout dialog it can only
 // be left with its buttons and is centred on the screen each time it shows.
-class Options : public QDialog
+class Options : public ButtonOnlyDialog
 {
     Q_OBJECT
 
@@ -18,9 +18,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     QLabel *m_label4;

@@ -165,137 +165,81 @@ void BorderDrag::runStep(bool columns)
 
 // Neighbour lists ---------------------------------------------------------
 
-void BorderDrag::Frames_To_Right()
+// Every list is rebuilt the same way: the frames other than the current one,
+// in ascending number, that satisfy the list's rule against the current frame.
+template<typename Rule> void BorderDrag::collect(QList<int> &list, Rule rule)
 {
-    DragState &d = m_editor.drag();
-    d.RightList.clear();
+    list.clear();
     if (!hasCurrent())
         return;
     const int cn = m_editor.state().CurrentFrame;
     const FramePanel &c = current();
-    const float right = c.Left + c.Width;
     for (int k = 0; k < frameCount(); ++k) {
-        if (k != cn && within(panel(k).Left, right, SideSlack))
-            d.RightList.append(k);
+        if (k != cn && rule(panel(k), c))
+            list.append(k);
     }
+}
+
+void BorderDrag::Frames_To_Right()
+{
+    collect(m_editor.drag().RightList, [](const FramePanel &p, const FramePanel &c) {
+        return within(p.Left, c.Left + c.Width, SideSlack);
+    });
 }
 
 void BorderDrag::Frames_To_Left()
 {
-    DragState &d = m_editor.drag();
-    d.LeftList.clear();
-    if (!hasCurrent())
-        return;
-    const int cn = m_editor.state().CurrentFrame;
-    const FramePanel &c = current();
-    for (int k = 0; k < frameCount(); ++k) {
-        const FramePanel &p = panel(k);
-        if (k != cn && within(p.Left + p.Width, c.Left, SideSlack))
-            d.LeftList.append(k);
-    }
+    collect(m_editor.drag().LeftList, [](const FramePanel &p, const FramePanel &c) {
+        return within(p.Left + p.Width, c.Left, SideSlack);
+    });
 }
 
 void BorderDrag::Frames_Below()
 {
-    DragState &d = m_editor.drag();
-    d.BelowList.clear();
-    if (!hasCurrent())
-        return;
-    const FramePanel &c = current();
-    for (int k = 0; k < frameCount(); ++k) {
-        const FramePanel &p = panel(k);
-        if (p.Top > c.Top && p.Left == c.Left)
-            d.BelowList.append(k);
-    }
+    collect(m_editor.drag().BelowList, [](const FramePanel &p, const FramePanel &c) {
+        return p.Top > c.Top && p.Left == c.Left;
+    });
 }
 
 void BorderDrag::Frames_Above()
 {
-    DragState &d = m_editor.drag();
-    d.AboveList.clear();
-    if (!hasCurrent())
-        return;
-    const FramePanel &c = current();
-    for (int k = 0; k < frameCount(); ++k) {
-        const FramePanel &p = panel(k);
-        if (p.Top < c.Top && p.Left == c.Left)
-            d.AboveList.append(k);
-    }
+    collect(m_editor.drag().AboveList, [](const FramePanel &p, const FramePanel &c) {
+        return p.Top < c.Top && p.Left == c.Left;
+    });
 }
 
 void BorderDrag::Row_Frames_To_Right()
 {
-    DragState &d = m_editor.drag();
-    d.RightList.clear();
-    if (!hasCurrent())
-        return;
-    const int cn = m_editor.state().CurrentFrame;
-    const FramePanel &c = current();
-    const float right = c.Left + c.Width;
-    for (int k = 0; k < frameCount(); ++k) {
-        const FramePanel &p = panel(k);
-        if (k != cn && within(p.Left, right, SideSlack) && p.Top == c.Top)
-            d.RightList.append(k);
-    }
+    collect(m_editor.drag().RightList, [](const FramePanel &p, const FramePanel &c) {
+        return within(p.Left, c.Left + c.Width, SideSlack) && p.Top == c.Top;
+    });
 }
 
 void BorderDrag::Row_Frames_To_Left()
 {
-    DragState &d = m_editor.drag();
-    d.LeftList.clear();
-    if (!hasCurrent())
-        return;
-    const int cn = m_editor.state().CurrentFrame;
-    const FramePanel &c = current();
-    for (int k = 0; k < frameCount(); ++k) {
-        const FramePanel &p = panel(k);
-        if (k != cn && within(p.Left + p.Width, c.Left, SideSlack) && p.Top == c.Top)
-            d.LeftList.append(k);
-    }
+    collect(m_editor.drag().LeftList, [](const FramePanel &p, const FramePanel &c) {
+        return within(p.Left + p.Width, c.Left, SideSlack) && p.Top == c.Top;
+    });
 }
 
 void BorderDrag::Row_Frames_Below()
 {
-    DragState &d = m_editor.drag();
-    d.BelowList.clear();
-    if (!hasCurrent())
-        return;
-    const int cn = m_editor.state().CurrentFrame;
-    const FramePanel &c = current();
-    const float bottom = c.Top + c.Height;
-    for (int k = 0; k < frameCount(); ++k) {
-        if (k != cn && within(panel(k).Top, bottom, RowSlack))
-            d.BelowList.append(k);
-    }
+    collect(m_editor.drag().BelowList, [](const FramePanel &p, const FramePanel &c) {
+        return within(p.Top, c.Top + c.Height, RowSlack);
+    });
 }
 
 void BorderDrag::Row_Frames_Above()
 {
-    DragState &d = m_editor.drag();
-    d.AboveList.clear();
-    if (!hasCurrent())
-        return;
-    const int cn = m_editor.state().CurrentFrame;
-    const FramePanel &c = current();
-    for (int k = 0; k < frameCount(); ++k) {
-        const FramePanel &p = panel(k);
-        if (k != cn && within(p.Top + p.Height, c.Top, RowSlack))
-            d.AboveList.append(k);
-    }
+    collect(m_editor.drag().AboveList, [](const FramePanel &p, const FramePanel &c) {
+        return within(p.Top + p.Height, c.Top, RowSlack);
+    });
 }
 
 void BorderDrag::Row_Frames_Equal_Top()
 {
-    DragState &d = m_editor.drag();
-    d.RowMateList.clear();
-    if (!hasCurrent())
-        return;
-    const int cn = m_editor.state().CurrentFrame;
-    const FramePanel &c = current();
-    for (int k = 0; k < frameCount(); ++k) {
-        if (k != cn && panel(k).Top == c.Top)
-            d.RowMateList.append(k);
-    }
+    collect(m_editor.drag().RowMateList,
+            [](const FramePanel &p, const FramePanel &c) { return p.Top == c.Top; });
 }
 
 // Hover test ----------------------------------------------------------------

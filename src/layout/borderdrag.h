@@ -64,6 +64,7 @@ private:
     FramePanel &panel(int k);
     FramePanel &current();
     bool hasCurrent() const;
+    template<typename Rule> void collect(QList<int> &list, Rule rule);
     float localX() const;
     float localY() const;
     void startDrag(Axis border);

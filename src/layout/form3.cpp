@@ -155,7 +155,7 @@ QPixmap policemanPicture(const QSize &size)
 } // namespace
 
 Form3::Form3(LayoutState &state, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ButtonOnlyDialog(mainWindow)
     , m_state(state)
     , m_mainWindow(mainWindow)
 {
@@ -316,7 +316,7 @@ QPoint Form3::centredOver(const QRect &outer, const QSize &size)
 
 void Form3::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    ButtonOnlyDialog::showEvent(event);
     if (event->spontaneous())
         return;
     QRect outer;
@@ -325,31 +325,6 @@ void Form3::showEvent(QShowEvent *event)
     else if (QScreen *screen = QGuiApplication::primaryScreen())
         outer = screen->geometry();
     move(centredOver(outer, frameGeometry().size()));
-}
-
-void Form3::closeEvent(QCloseEvent *event)
-{
-    // No close button: the window system's close request is refused.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
-void Form3::keyPressEvent(QKeyEvent *event)
-{
-    // Escape would reject the dialog without Cancel's bookkeeping.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void Form3::mouseMoveEvent(QMouseEvent *event)
-{
-    ScreenPointer::set(1);
-    QDialog::mouseMoveEvent(event);
 }
 
 bool Form3::eventFilter(QObject *watched, QEvent *event)
@@ -366,7 +341,7 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return ButtonOnlyDialog::eventFilter(watched, event);
 }
 
 void Form3::onCheck1Toggled(bool ticked)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "forms/buttononlydialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,7 +13,7 @@ struct LayoutState;
 // choice straight into the layout state; the caller clears DialogCancelled
 // before showing it modally and reads the state afterwards. It can only be
 // left with OK or Cancel.
-class Form3 : public QDialog
+class Form3 : public ButtonOnlyDialog
 {
     Q_OBJECT
 
@@ -29,9 +29,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

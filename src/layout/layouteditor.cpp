@@ -291,14 +291,7 @@ void LayoutEditor::addColumnsOrRows(bool columns)
     Change_FrameData();
     const int count = columns ? m_state.ColumnCount : m_state.RowCount;
     for (int k = 1; k <= count - 1; ++k) {
-        m_state.LastFrame += 1;
-        growArrays();
-        createPanel(m_state.LastFrame);
-        m_state.CurrentFrame = m_state.LastFrame;
-        setCaption(frameCaption(m_state.CurrentFrame));
-        m_state.FrameOptions[m_state.LastFrame] = QStringLiteral("14");
-        Get_FrameData();
-        setSourceText(QString());
+        appendFrame();
 
         const FramePanel previous = m_state.panel(k - 1);
         FramePanel &fresh = m_state.panel(m_state.LastFrame);
@@ -396,6 +389,14 @@ bool LayoutEditor::addFramePrepare(bool columns)
         }
         size = size / 2;
     }
+    appendFrame();
+    return true;
+}
+
+// A new last frame with a fresh record ("14", empty name and source), selected
+// and shown in the property panel; its panel is placed by the caller.
+void LayoutEditor::appendFrame()
+{
     m_state.LastFrame += 1;
     growArrays();
     createPanel(m_state.LastFrame);
@@ -404,7 +405,6 @@ bool LayoutEditor::addFramePrepare(bool columns)
     m_state.FrameOptions[m_state.LastFrame] = QStringLiteral("14");
     Get_FrameData();
     setSourceText(QString());
-    return true;
 }
 
 void LayoutEditor::Add_A_ColFrame()

@@ -93,6 +93,7 @@ private:
     void applyEnablingRule();
     void updateRemoveButton();
     void growArrays();
+    void appendFrame();
     void resizeArrays(int count);
     void removeArrayElement(int k);
     void enableLayoutCommands();

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/buttononlydialog.h"
+
+#include "platform/screenpointer.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+ButtonOnlyDialog::ButtonOnlyDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setMouseTracking(true);
+}
+
+void ButtonOnlyDialog::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void ButtonOnlyDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would reject the dialog without its Cancel button's work.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ButtonOnlyDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    ScreenPointer::set(1);
+    QDialog::mouseMoveEvent(event);
+}
