@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontext.h"
+#include "app/errorswitch.h"
+#include "app/helpviewer.h"
 #include "forms/form1.h"
 #include "layout/panelwidget.h"
 
 #include "scripteddialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -44,6 +49,9 @@ private slots:
     void compilePutsTextOnClipboard();
     void propertyPanelEditsRecord();
     void quitEndsOnlyThroughQuit();
+    void emptySettingsFileOpensNoDialog();
+    void trapErrorsLetsLoadFailureThrough();
+    void f1OpensHelp();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -285,6 +293,62 @@ void TestForm1::quitEndsOnlyThroughQuit()
     QVERIFY(m_form->isVisible());
     m_form->ButQuit_Click();
     QVERIFY(!m_form->isVisible());
+}
+
+void TestForm1::emptySettingsFileOpensNoDialog()
+{
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("PnlCrew.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    AppContext context;
+    context.startUp(dir.path());
+    Form1 form(context, *m_dialogs);
+    int shown = 0;
+    form.showOptions = [&shown] { ++shown; };
+    form.Form_Load();
+    QCOMPARE(shown, 0);
+    QVERIFY(!context.TrapErrors);
+    for (const QString &value :
+         {context.BrowserFile, context.DefaultHtmlPath, context.Animations, context.Visibility})
+        QVERIFY(value.isEmpty());
+    QVERIFY(!form.findChild<QWidget *>("ButCompile")->isEnabled());
+    QCOMPARE(ini.size(), 0); // nothing written at start
+}
+
+void TestForm1::trapErrorsLetsLoadFailureThrough()
+{
+    // The settings file becomes unreadable after start: a folder in its place.
+    QTemporaryDir dir;
+    AppContext context;
+    context.startUp(dir.path());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("PnlCrew.ini")));
+    context.FirstRun = false;
+    Form1 form(context, *m_dialogs);
+
+    form.Form_Load(); // switch off: the failing read is skipped
+    QVERIFY(context.BrowserFile.isEmpty());
+
+    context.TrapErrors = true;
+    const auto failure = ErrorSwitch::escapedFailure([&form] { form.Form_Load(); });
+    QVERIFY(failure.has_value());
+    QVERIFY(!failure->isEmpty());
+}
+
+void TestForm1::f1OpensHelp()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTest::keyClick(m_form->findChild<QWidget *>("txtName"), Qt::Key_F1);
+    HelpViewer *viewer = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *v = qobject_cast<HelpViewer *>(w))
+            viewer = v;
+    }
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Panelcrew Help"));
+    viewer->close();
 }
 
 QTEST_MAIN(TestForm1)
