@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/helpviewer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,11 +28,16 @@ HelpViewer::HelpViewer(QWidget *parent)
 
 HelpViewer *HelpViewer::showHelp(const QString &helpFile)
 {
-    // Not owned by any window: it lives until the program ends or the user
-    // closes it, and a later request makes a new one.
+    // Not owned by the main window: it lives until the program ends or the user
+    // closes it, and a later request makes a new one. While a modal dialog is
+    // open, every other window is blocked, so the help then belongs to that
+    // dialog (and closes with it) to stay usable.
     static QPointer<HelpViewer> viewer;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (viewer && viewer->parentWidget() != modal)
+        delete viewer;
     if (!viewer) {
-        viewer = new HelpViewer;
+        viewer = new HelpViewer(modal);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
     }
     viewer->load(helpFile);

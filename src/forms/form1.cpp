@@ -20,11 +20,11 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace {
@@ -80,14 +80,13 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
     for (const char *name : PointerResetControls) {
         if (QWidget *w = findChild<QWidget *>(QLatin1String(name))) {
             w->setMouseTracking(true);
-            w->installEventFilter(this);
+            m_pointerResetControls.insert(w);
         }
     }
 
-    // F1 anywhere in the program opens the help.
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, &Form1::ButHelp_Click);
+    // One application-wide filter: F1 anywhere in the program, dialogs included,
+    // opens the help; it also sees the pointer-reset moves and the browse image.
+    qApp->installEventFilter(this);
 }
 
 void Form1::buildToolbar()
@@ -182,7 +181,6 @@ void Form1::buildPropertyPanel()
     m_picture1->setPixmap(Artwork::openFolder());
     m_picture1->setToolTip(QStringLiteral("Browse for the frame's file"));
     m_picture1->setCursor(Qt::PointingHandCursor);
-    m_picture1->installEventFilter(this);
 
     label(m_frame4, "Label2", FormDesign::twips(120, 1020, 915, 255), "Width (%)");
     m_lblWidth = label(m_frame4, "lblWidth", FormDesign::twips(1320, 960, 795, 315), "");
@@ -348,7 +346,12 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove)
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1
+        && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+        ButHelp_Click();
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && m_pointerResetControls.contains(watched))
         ScreenPointer::set(1);
     if (watched == m_picture1 && event->type() == QEvent::MouseButtonRelease
         && m_picture1->isEnabled()) {

@@ -4,6 +4,7 @@
 #include "layout/layouteditor.h"
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -93,4 +94,5 @@ private:
     QLabel *m_picture1 = nullptr;
     QRadioButton *m_options[6] = {};
     QList<PanelWidget *> m_panels;
+    QSet<const QObject *> m_pointerResetControls;
 };
