@@ -481,4 +481,6 @@ void LayoutEditor::removeFrameClick()
     updateRemoveButton();
     Get_FrameData();
     remarkPanels();
+    // The size labels would otherwise still show the removed frame's size.
+    Get_Percentage();
 }

@@ -177,4 +177,6 @@ void LayoutFileCommands::apply(LayoutEditor &editor, const LayoutFileData &data)
     if (state.LastFrame == 0)
         editor.setEnabled(QStringLiteral("ButRemove"), false);
     editor.Simulate_Mousedown();
+    // The size labels would otherwise still show the previous layout's frame.
+    editor.Get_Percentage();
 }

@@ -233,9 +233,12 @@ void TestLayoutEditor::removeAddedFrameGivesHeightBack()
     QCOMPARE(editor.controls().Frame4Caption, QStringLiteral("Frame 4"));
     QVERIFY(editor.controls().isEnabled(QStringLiteral("ButRemove")));
 
+    QCOMPARE(editor.controls().lblHeight, QStringLiteral("50"));
     editor.removeFrameClick();
     QCOMPARE(s.LastFrame, 2);
     QCOMPARE(geometry(s.panels[1]), QStringLiteral("2105,0,2105,2775"));
+    // Frame 3 is now selected: the labels show its size, not the removed frame's.
+    QCOMPARE(editor.controls().lblHeight, QStringLiteral("100"));
     QVERIFY(!editor.controls().isEnabled(QStringLiteral("ButRemove")));
     QCOMPARE(editor.controls().Frame4Caption, QStringLiteral("Frame3"));
     QVERIFY(invariantProblem(s).isEmpty());

@@ -136,6 +136,9 @@ private slots:
         const PanelControls &c = other.controls();
         QCOMPARE(c.Frame4Caption, QStringLiteral("Frame 3"));
         QVERIFY(c.Option[2] && c.Option[4]);
+        // The size labels show the opened current frame, not the old layout's.
+        QCOMPARE(c.lblWidth, QStringLiteral("50"));
+        QCOMPARE(c.lblHeight, QStringLiteral("50"));
         for (const char *name : {"butSave", "ButCompile", "butPreview", "txtName", "Label1"})
             QVERIFY2(c.isEnabled(QLatin1String(name)), name);
         // Frame 2 is the bottom of a split column: both editing buttons apply.
