@@ -6,8 +6,6 @@ set -euo pipefail
 : "${PANELCREW:?path of the panelcrew executable}"
 
 workdir=$(mktemp -d)
-display_number=$((90 + RANDOM % 400))
-export DISPLAY=":${display_number}"
 xvfb_pid=""
 app_pid=""
 
@@ -19,10 +17,16 @@ cleanup() {
 trap cleanup EXIT
 
 start_display() {
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number to the pipe.
+    exec 3>"$workdir/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+    exec 3>&-
+    for _ in $(seq 1 100); do
+        if [ -s "$workdir/display" ]; then
+            export DISPLAY=":$(head -n 1 "$workdir/display")"
+            xdpyinfo >/dev/null 2>&1 && return 0
+        fi
         sleep 0.1
     done
     echo "Xvfb did not start" >&2
@@ -41,14 +45,29 @@ start_program() {
 
 # Waits until a window with exactly this title is mapped; prints its id.
 wait_window() {
-    local title=$1 id
-    for _ in $(seq 1 100); do
+    local title=$1 tries=${2:-100} id
+    for _ in $(seq 1 "$tries"); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -n 1 || true)
         if [ -n "$id" ]; then
             echo "$id"
             return 0
         fi
         sleep 0.1
+    done
+    echo "window '$title' did not appear" >&2
+    return 1
+}
+
+# Clicks until a window with the title appears (the first click may come
+# before the program takes input); prints its id.
+click_until_window() {
+    local window=$1 x=$2 y=$3 title=$4 id
+    for _ in 1 2 3; do
+        click_twips "$window" "$x" "$y"
+        if id=$(wait_window "$title" 30 2>/dev/null); then
+            echo "$id"
+            return 0
+        fi
     done
     echo "window '$title' did not appear" >&2
     return 1
