@@ -46,9 +46,7 @@ void Startup::showMainWindow()
         if (const auto failure = ErrorSwitch::escapedFailure([this] { m_form1->Form_Load(); }))
             fatal(*failure);
     }
-    m_form1->show();
-    m_form1->raise();
-    m_form1->activateWindow();
+    m_form1->showActivated();
 }
 
 void Startup::unloadSplash()

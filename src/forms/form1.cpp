@@ -289,11 +289,23 @@ void Form1::Form_Load()
     syncFromEditor();
     if (m_context.FirstRun) {
         m_context.FirstRun = false;
-        show();
-        QCoreApplication::processEvents();
+        showActivated();
         if (showOptions)
             showOptions();
     }
+}
+
+void Form1::showActivated()
+{
+    show();
+    raise();
+    activateWindow();
+    QCoreApplication::processEvents();
+    // A window system may refuse to activate a new window (focus-stealing
+    // prevention, none at all on a bare display); the first activation's work
+    // must happen all the same.
+    if (m_activationCount == 0)
+        Form_Activate();
 }
 
 void Form1::Form_Activate()

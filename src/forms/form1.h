@@ -33,6 +33,8 @@ public:
 
     // The window's load steps; the first run opens the options dialog.
     void Form_Load();
+    // Shows the window and lets its first activation run.
+    void showActivated();
     // Activation: only the first one does anything.
     void Form_Activate();
     int activationCount() const { return m_activationCount; }

@@ -141,8 +141,16 @@ void TestForm1::captionsAndLook()
 void TestForm1::firstRunEnablesOnlyFiveCommands()
 {
     QVERIFY(m_context->FirstRun);
+    // The options dialog opens over the shown, centred main window.
+    int activationsBeforeOptions = -1;
+    m_form->showOptions = [this, &activationsBeforeOptions] {
+        ++m_optionsShown;
+        activationsBeforeOptions = m_form->activationCount();
+    };
     m_form->Form_Load();
     QCOMPARE(m_optionsShown, 1);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(activationsBeforeOptions, 1);
     QVERIFY(!m_context->FirstRun);
     QVERIFY(!QFileInfo::exists(m_context->iniFilePath()));
     const QStringList enabled {"butNew", "ButOpen", "butOptions", "ButHelp", "ButQuit"};
