@@ -84,6 +84,15 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
         }
     }
 
+    // The window's load steps that every reset repeats. The load skips a failing
+    // step whatever the error switch says, so start-up always reaches the window.
+    m_editor.loadResetHook = [this] {
+        ErrorSwitch::skipOnFailure([this] {
+            m_context.BrowserFile
+                = m_context.GetIni(QStringLiteral("Browser"), QStringLiteral("File"));
+        });
+    };
+
     // One application-wide filter: F1 anywhere in the program, dialogs included,
     // opens the help; it also sees the pointer-reset moves and the browse image.
     qApp->installEventFilter(this);
@@ -282,9 +291,8 @@ void Form1::Form_Load()
 {
     m_context.LastCharacterIndex = 4;
     m_context.NextCharacterIndex = 0;
-    ErrorSwitch::guarded(m_context.TrapErrors, [this] {
-        m_context.BrowserFile = m_context.GetIni(QStringLiteral("Browser"), QStringLiteral("File"));
-    });
+    // The rest (the browser setting, the ready flag, the disabled commands, the
+    // drag flags) is the reset that a new layout and a failed open run again.
     m_editor.loadReset();
     syncFromEditor();
     if (m_context.FirstRun) {

@@ -50,7 +50,8 @@ private slots:
     void propertyPanelEditsRecord();
     void quitEndsOnlyThroughQuit();
     void emptySettingsFileOpensNoDialog();
-    void trapErrorsLetsLoadFailureThrough();
+    void loadSkipsFailedReadWithTrapErrors();
+    void newLayoutRereadsBrowserSetting();
     void f1OpensHelp();
 
 private:
@@ -324,23 +325,40 @@ void TestForm1::emptySettingsFileOpensNoDialog()
     QCOMPARE(ini.size(), 0); // nothing written at start
 }
 
-void TestForm1::trapErrorsLetsLoadFailureThrough()
+void TestForm1::loadSkipsFailedReadWithTrapErrors()
 {
     // The settings file becomes unreadable after start: a folder in its place.
+    // The load runs step by step whatever the switch says; the reader itself
+    // lets the failure through when the switch is on.
     QTemporaryDir dir;
     AppContext context;
     context.startUp(dir.path());
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("PnlCrew.ini")));
     context.FirstRun = false;
-    Form1 form(context, *m_dialogs);
-
-    form.Form_Load(); // switch off: the failing read is skipped
-    QVERIFY(context.BrowserFile.isEmpty());
-
+    context.BrowserFile = QStringLiteral("stale");
     context.TrapErrors = true;
+    Form1 form(context, *m_dialogs);
     const auto failure = ErrorSwitch::escapedFailure([&form] { form.Form_Load(); });
-    QVERIFY(failure.has_value());
-    QVERIFY(!failure->isEmpty());
+    QVERIFY(!failure.has_value());
+    QCOMPARE(context.BrowserFile, QStringLiteral("stale"));
+    QVERIFY(!form.findChild<QWidget *>("ButCompile")->isEnabled());
+    QVERIFY(ErrorSwitch::escapedFailure([&context] {
+                context.GetIni(QStringLiteral("Browser"), QStringLiteral("File"));
+            }).has_value());
+}
+
+void TestForm1::newLayoutRereadsBrowserSetting()
+{
+    m_form->Form_Load();
+    QFile ini(m_context->iniFilePath());
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Browser]\r\nFile=/usr/bin/chromium\r\n");
+    ini.close();
+    LayoutEditor &editor = m_form->editor();
+    editor.state().Orientation = QStringLiteral("Cols");
+    editor.state().ColumnCount = 2;
+    editor.createLayout();
+    QCOMPARE(m_context->BrowserFile, QStringLiteral("/usr/bin/chromium"));
 }
 
 void TestForm1::f1OpensHelp()
