@@ -217,6 +217,22 @@ void LayoutEditor::removeArrayElement(int k)
     }
 }
 
+void LayoutEditor::clearToFirstFrame()
+{
+    while (m_state.LastFrame > 0) {
+        resizeArrays(m_state.LastFrame);
+        destroyPanel(m_state.LastFrame);
+        m_state.LastFrame -= 1;
+        m_state.CurrentFrame = m_state.LastFrame;
+        setCaption(QString());
+    }
+    while (m_state.panels.size() > 1)
+        destroyPanel(int(m_state.panels.size()) - 1);
+    for (QStringList *list : {&m_state.FrameAttributes, &m_state.FrameOptions,
+                              &m_state.FrameSources, &m_state.FrameNames})
+        *list = QStringList {QString()};
+}
+
 void LayoutEditor::enableLayoutCommands()
 {
     for (const char *name : {"butPreview", "ButCompile", "butSave", "Option1", "Option2", "Option3",
@@ -231,14 +247,7 @@ void LayoutEditor::createLayout()
     if (m_state.DialogCancelled)
         return;
     m_drag.Dragging = false;
-    while (m_state.LastFrame > 0) {
-        resizeArrays(m_state.LastFrame);
-        destroyPanel(m_state.LastFrame);
-        m_state.LastFrame -= 1;
-        m_state.CurrentFrame = m_state.LastFrame;
-        setCaption(QString());
-    }
-    resizeArrays(1);
+    clearToFirstFrame();
     loadReset();
 
     FramePanel &first = m_state.panel(0);

@@ -77,6 +77,12 @@ public:
     void Add_A_RowFrame();
     void removeFrameClick();
 
+    // The four record arrays resized together to count elements, keeping contents.
+    void resizeArrays(int count);
+    // Removes frames from the highest number down to frame 0 (panels destroyed,
+    // captions cleared) and leaves one empty record: the start of New and Open.
+    void clearToFirstFrame();
+
     // Frame panels as the panel array does it: creation copies element 0.
     void createPanel(int n);
     void destroyPanel(int n);
@@ -94,7 +100,6 @@ private:
     void updateRemoveButton();
     void growArrays();
     void appendFrame();
-    void resizeArrays(int count);
     void removeArrayElement(int k);
     void enableLayoutCommands();
     void addColumnsOrRows(bool columns);

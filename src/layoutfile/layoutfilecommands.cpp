@@ -11,21 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace {
-
-// Resizes the four record arrays together, keeping their contents.
-void resizeRecords(LayoutState &state, int count)
-{
-    for (QStringList *list :
-         {&state.FrameAttributes, &state.FrameOptions, &state.FrameSources, &state.FrameNames}) {
-        while (list->size() < count)
-            list->append(QString());
-        while (list->size() > count)
-            list->removeLast();
-    }
-}
-
-} // namespace
 
 void LayoutFileCommands::save(LayoutEditor &editor, UserDialogs &dialogs,
                               const QString &programFolder)
@@ -103,18 +88,7 @@ LayoutFileCommands::openDevice(LayoutEditor &editor, UserDialogs &dialogs, QIODe
 void LayoutFileCommands::clearLayout(LayoutEditor &editor)
 {
     LayoutState &state = editor.state();
-    while (state.LastFrame > 0) {
-        resizeRecords(state, state.LastFrame);
-        editor.destroyPanel(state.LastFrame);
-        state.LastFrame -= 1;
-        state.CurrentFrame = state.LastFrame;
-        editor.setCaption(QString());
-    }
-    while (state.panels.size() > 1)
-        editor.destroyPanel(state.panels.size() - 1);
-    for (QStringList *list :
-         {&state.FrameAttributes, &state.FrameOptions, &state.FrameSources, &state.FrameNames})
-        *list = QStringList {QString()};
+    editor.clearToFirstFrame();
     state.panel(0).Visible = false;
     state.LastFrame = 0;
     state.CurrentFrame = 0;
@@ -145,7 +119,7 @@ void LayoutFileCommands::apply(LayoutEditor &editor, const LayoutFileData &data)
     for (int f = 0; f < data.frames.size(); ++f) {
         const LayoutFileData::Frame &frame = data.frames.at(f);
         // Here LastFrame and CurrentFrame are both f.
-        resizeRecords(state, f + 1);
+        editor.resizeArrays(f + 1);
         if (f > 0)
             editor.createPanel(f);
         state.panel(f).Visible = true;
