@@ -42,7 +42,7 @@ struct FramePanel
     float Height = 975;
     bool Visible = false;
     int Appearance = 1; // 1 = plain, 6 = selected
-    int Picture = -1;   // picture id chosen by the character rule; -1 = none
+    int Picture = -1; // picture id chosen by the character rule; -1 = none
 };
 
 // The one layout of the program. Frame number = panel element = index into
@@ -55,12 +55,12 @@ struct LayoutState
     bool DialogCancelled = false;
     int LastFrame = 0;
     int CurrentFrame = 0;
-    QStringList FrameAttributes{QString()};
-    QStringList FrameOptions{QString()};
-    QStringList FrameNames{QString()};
-    QStringList FrameSources{QString()};
+    QStringList FrameAttributes {QString()};
+    QStringList FrameOptions {QString()};
+    QStringList FrameNames {QString()};
+    QStringList FrameSources {QString()};
     bool PanelReady = true;
-    QVector<FramePanel> panels{FramePanel{}}; // element 0 exists from the start
+    QVector<FramePanel> panels {FramePanel {}}; // element 0 exists from the start
 
     int frameCount() const { return LastFrame + 1; }
     FramePanel &panel(int k) { return panels[k]; }

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 void LayoutFileCommands::save(LayoutEditor &editor, UserDialogs &dialogs,
                               const QString &programFolder)
 {

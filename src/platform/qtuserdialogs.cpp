@@ -6,7 +6,8 @@
 
 QtUserDialogs::QtUserDialogs(QWidget *parent)
     : m_parent(parent)
-{}
+{
+}
 
 void QtUserDialogs::message(const QString &text)
 {
@@ -25,6 +26,5 @@ QString QtUserDialogs::saveFile(const FileRequest &request)
 {
     // No overwrite prompt: a layout file is replaced as it is named.
     return QFileDialog::getSaveFileName(m_parent, request.title, request.startFolder,
-                                        request.filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+                                        request.filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }

@@ -12,7 +12,7 @@ public:
     struct FileRequest
     {
         QString title;
-        QString filter;      // Qt filter text, entries separated by ";;"
+        QString filter; // Qt filter text, entries separated by ";;"
         QString startFolder; // empty: the process's current folder
     };
 
