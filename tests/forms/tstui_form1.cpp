@@ -5,6 +5,7 @@
 #include "forms/form1.h"
 #include "layout/panelwidget.h"
 
+#include "layoutfixtures.h"
 #include "scripteddialogs.h"
 
 #include <QAbstractButton>
@@ -213,9 +214,7 @@ void TestForm1::newLayoutShowsPanels()
 {
     m_form->Form_Load();
     LayoutEditor &editor = m_form->editor();
-    editor.state().Orientation = QStringLiteral("Cols");
-    editor.state().ColumnCount = 3;
-    editor.createLayout();
+    newLayout(editor, QStringLiteral("Cols"), 3);
     m_form->syncFromEditor();
     const QList<PanelWidget *> panels = m_form->panels();
     QCOMPARE(panels.size(), 3);
@@ -234,9 +233,7 @@ void TestForm1::pressSelectsFrame()
 {
     m_form->Form_Load();
     LayoutEditor &editor = m_form->editor();
-    editor.state().Orientation = QStringLiteral("Cols");
-    editor.state().ColumnCount = 2;
-    editor.createLayout();
+    newLayout(editor, QStringLiteral("Cols"), 2);
     m_form->syncFromEditor();
     m_form->show();
     QTest::mouseClick(m_form->panels()[0], Qt::LeftButton, {}, QPoint(30, 40));
@@ -252,9 +249,7 @@ void TestForm1::compilePutsTextOnClipboard()
 {
     m_form->Form_Load();
     LayoutEditor &editor = m_form->editor();
-    editor.state().Orientation = QStringLiteral("Cols");
-    editor.state().ColumnCount = 1;
-    editor.createLayout();
+    newLayout(editor, QStringLiteral("Cols"), 1);
     m_form->ButCompile_Click();
     const QString expected
         = QStringLiteral("<FRAMESET COLS=\"100%\">\r\n  <FRAME SCROLLING=AUTO>\r\n </FRAMESET>");
@@ -272,9 +267,7 @@ void TestForm1::propertyPanelEditsRecord()
 {
     m_form->Form_Load();
     LayoutEditor &editor = m_form->editor();
-    editor.state().Orientation = QStringLiteral("Rows");
-    editor.state().RowCount = 2;
-    editor.createLayout();
+    newLayout(editor, QStringLiteral("Rows"), 2);
     m_form->syncFromEditor();
     m_form->show();
     auto *name = m_form->findChild<QLineEdit *>("txtName");
@@ -355,9 +348,7 @@ void TestForm1::newLayoutRereadsBrowserSetting()
     ini.write("[Browser]\r\nFile=/usr/bin/chromium\r\n");
     ini.close();
     LayoutEditor &editor = m_form->editor();
-    editor.state().Orientation = QStringLiteral("Cols");
-    editor.state().ColumnCount = 2;
-    editor.createLayout();
+    newLayout(editor, QStringLiteral("Cols"), 2);
     QCOMPARE(m_context->BrowserFile, QStringLiteral("/usr/bin/chromium"));
 }
 

@@ -3,6 +3,8 @@
 #include "layout/layouteditor.h"
 #include "layout/layoutstate.h"
 
+#include "layoutfixtures.h"
+
 #include <QTest>
 
 namespace {
@@ -370,9 +372,7 @@ void TestFramesetWriter::innerBuildersFromWalkFrame()
 void TestFramesetWriter::editorRowsLayoutWithSplitRow()
 {
     LayoutEditor editor;
-    editor.state().Orientation = QStringLiteral("Rows");
-    editor.state().RowCount = 3;
-    editor.createLayout();
+    newLayout(editor, QStringLiteral("Rows"), 3);
     editor.mouseDown(1, 10, 10);
     editor.addFrameClick();
     QCOMPARE(editor.state().LastFrame, 3);

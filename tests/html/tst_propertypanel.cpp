@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/layouteditor.h"
+#include "layoutfixtures.h"
 #include "scripteddialogs.h"
 
 #include <QTest>
@@ -15,12 +16,7 @@ struct Fixture
     ScriptedDialogs dialogs;
     LayoutEditor editor {&dialogs};
 
-    Fixture()
-    {
-        editor.state().Orientation = QStringLiteral("Cols");
-        editor.state().ColumnCount = 3;
-        editor.createLayout();
-    }
+    Fixture() { newLayout(editor, QStringLiteral("Cols"), 3); }
 
     void show(int k)
     {

@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/layouteditor.h"
 
+#include "layoutfixtures.h"
 #include "scripteddialogs.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-void newLayout(LayoutEditor &editor, const QString &orientation, int count)
-{
-    LayoutState &s = editor.state();
-    s.DialogCancelled = false;
-    s.Orientation = orientation;
-    if (orientation == QLatin1String("Cols"))
-        s.ColumnCount = qint16(count);
-    else
-        s.RowCount = qint16(count);
-    editor.createLayout();
-}
 
 QString geometry(const FramePanel &p)
 {

@@ -2,6 +2,7 @@
 #include "layoutfile/layoutfilecommands.h"
 
 #include "layout/layouteditor.h"
+#include "layoutfixtures.h"
 #include "recordbuilder.h"
 #include "scripteddialogs.h"
 #include "workedexample.h"
@@ -32,15 +33,6 @@ private:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // An editor holding a new layout, as before a Save or an Open.
-    static void newLayout(LayoutEditor &editor, const QString &orientation, int count)
-    {
-        editor.state().Orientation = orientation;
-        editor.state().ColumnCount = qint16(count);
-        editor.state().RowCount = qint16(count);
-        editor.createLayout();
     }
 
     static void verifyStartState(const LayoutEditor &editor)
