@@ -14,6 +14,8 @@
 #include "layoutfile/layoutfilecommands.h"
 #include "platform/screenpointer.h"
 #include "platform/userdialogs.h"
+#include "presentation/characterchoice.h"
+#include "presentation/picturestore.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,6 +88,7 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
 
     // The window's load steps that every reset repeats. The load skips a failing
     // step whatever the error switch says, so start-up always reaches the window.
+    m_editor.displayPictureHook = [this] { Display_Picture(); };
     m_editor.loadResetHook = [this] {
         ErrorSwitch::skipOnFailure([this] {
             m_context.BrowserFile
@@ -403,6 +406,8 @@ void Form1::syncPanels()
         const int y1 = qRound((p.Top + p.Height) / FormDesign::TwipsPerPixel);
         w->setGeometry(x0, y0, x1 - x0, y1 - y0);
         w->setAppearance(p.Appearance);
+        if (w->pictureId() != p.Picture)
+            w->setPicture(p.Picture, PictureStore::Form4().picture(p.Picture));
         w->setVisible(p.Visible);
     }
 }
@@ -434,6 +439,24 @@ void Form1::syncFromEditor()
         if (QWidget *w = findChild<QWidget *>(it.key()))
             w->setEnabled(it.value());
     }
+}
+
+void Form1::Display_Picture()
+{
+    LayoutState &state = m_editor.state();
+    CharacterChoice::choose(state, state.LastFrame, m_context);
+}
+
+void Form1::applyCharactersToAll()
+{
+    CharacterChoice::applyToAll(m_editor.state(), m_context);
+    syncFromEditor();
+}
+
+void Form1::ShowBrowserIcon(const QString &path)
+{
+    if (path.isEmpty() || !m_context.FileExists(path))
+        return;
 }
 
 void Form1::onPanelPressed(int index, int button, float x, float y)

@@ -43,6 +43,18 @@ public:
     // Mirrors the editor's state into the widgets.
     void syncFromEditor();
 
+    // Gives the panel of frame LastFrame its character picture (or the blank)
+    // and moves the character counter on. The panel shows it at the next
+    // syncFromEditor(), which every command ends with.
+    void Display_Picture();
+    // The same for every frame from 0 to LastFrame, in order, continuing from
+    // the counter's current value; the panels show the result at once.
+    void applyCharactersToAll();
+    // Shows the browser program's first icon, 32 by 32 on a 33 by 33 light-grey
+    // square, on the Preview button. An empty path, a path that is no readable
+    // file, or a file without a usable icon leaves the button as it is.
+    void ShowBrowserIcon(const QString &path);
+
     QList<PanelWidget *> panels() const { return m_panels; }
 
     // Set by the start-up: unloads the splash on the first activation.

@@ -56,8 +56,9 @@ void PanelWidget::setAppearance(int appearance)
     update();
 }
 
-void PanelWidget::setPicture(const QPixmap &picture)
+void PanelWidget::setPicture(int pictureId, const QPixmap &picture)
 {
+    m_pictureId = pictureId;
     m_picture = picture;
     update();
 }

@@ -19,7 +19,11 @@ public:
     int index() const { return m_index; }
     void setAppearance(int appearance);
     int appearance() const { return m_appearance; }
-    void setPicture(const QPixmap &picture);
+    // The picture and the id it was taken by (-1 = none), so that a sync
+    // replaces it only when the frame's picture really changed.
+    void setPicture(int pictureId, const QPixmap &picture);
+    int pictureId() const { return m_pictureId; }
+    QPixmap picture() const { return m_picture; }
 
 signals:
     void pressed(int index, int button, float x, float y);
@@ -35,5 +39,6 @@ protected:
 private:
     int m_index;
     int m_appearance = 0;
+    int m_pictureId = -1;
     QPixmap m_picture;
 };
