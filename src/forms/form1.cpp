@@ -5,6 +5,7 @@
 #include "app/errorswitch.h"
 #include "app/helpviewer.h"
 #include "forms/artwork.h"
+#include "forms/captionframe.h"
 #include "forms/formdesign.h"
 #include "html/framesetwriter.h"
 #include "html/sourceaddress.h"
@@ -155,7 +156,7 @@ void Form1::buildDrawingArea()
 
 void Form1::buildPropertyPanel()
 {
-    m_frame4 = new QGroupBox(this);
+    m_frame4 = new CaptionFrame(this);
     m_frame4->setObjectName(QStringLiteral("Frame4"));
     m_frame4->setGeometry(FormDesign::twips(480, 3780, 6315, 1875));
     m_frame4->setFont(FormDesign::font(8.25, true));
@@ -208,7 +209,7 @@ void Form1::buildPropertyPanel()
     label(m_frame4, "Label3", FormDesign::twips(2820, 1380, 1155, 435), "Frame Scrolling");
 
     const auto group = [this](const char *name, const QRect &r) {
-        auto *g = new QGroupBox(m_frame4);
+        auto *g = new CaptionFrame(m_frame4);
         g->setObjectName(QLatin1String(name));
         g->setGeometry(r);
         FormDesign::setBackground(g, FormDesign::Grey);

@@ -54,6 +54,8 @@ private slots:
     void loadSkipsFailedReadWithTrapErrors();
     void newLayoutRereadsBrowserSetting();
     void f1OpensHelp();
+    void panelOutlineIgnoresCaption_data();
+    void panelOutlineIgnoresCaption();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -366,6 +368,51 @@ void TestForm1::f1OpensHelp()
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Panelcrew Help"));
     viewer->close();
+}
+
+namespace {
+
+// The first row, going down a column, that is not the grey face: the top of
+// the frame's outline (or of whatever is drawn first there).
+int firstDrawnRow(const QImage &image, int x)
+{
+    const QRgb face = QColor(192, 192, 192).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) != face)
+            return y;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TestForm1::panelOutlineIgnoresCaption_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one frame") << 1;
+    QTest::newRow("three frames") << 3;
+}
+
+void TestForm1::panelOutlineIgnoresCaption()
+{
+    QFETCH(int, columns);
+    auto *frame4 = m_form->findChild<QGroupBox *>("Frame4");
+    m_form->Form_Load();
+    const QImage bare = frame4->grab().toImage();
+    // Away from the caption's corner, so the caption itself is not measured.
+    const int x = frame4->width() / 2;
+    const int outlineTop = firstDrawnRow(bare, x);
+    QVERIFY(outlineTop >= 0);
+
+    newLayout(m_form->editor(), QStringLiteral("Cols"), columns);
+    m_form->syncFromEditor();
+    QCOMPARE(frame4->title(), QStringLiteral("Frame %1").arg(columns));
+    const QImage captioned = frame4->grab().toImage();
+    QCOMPARE(firstDrawnRow(captioned, x), outlineTop);
+    // The name box lies inside the outline, below its top line.
+    QVERIFY(m_form->findChild<QWidget *>("txtName")->y() > outlineTop);
+    // The caption is written: its corner is no longer the bare outline.
+    QVERIFY(captioned.copy(0, 0, x, 16) != bare.copy(0, 0, x, 16));
 }
 
 QTEST_MAIN(TestForm1)
