@@ -101,6 +101,10 @@ void Form2::closeEvent(QCloseEvent *event)
     // Marked before the callback, which may ask to close the splash again.
     m_unloaded = true;
     m_timer1->stop();
+    // Off the screen before the hand-over: the main window's first run opens
+    // the options dialog from inside it, and that request to close the splash
+    // finds this close already under way.
+    hide();
     if (m_showMain)
         m_showMain();
 }
