@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -28,18 +29,17 @@ HelpViewer::HelpViewer(QWidget *parent)
 
 HelpViewer *HelpViewer::showHelp(const QString &helpFile)
 {
-    // Not owned by the main window: it lives until the program ends or the user
-    // closes it, and a later request makes a new one. While a modal dialog is
-    // open, every other window is blocked, so the help then belongs to that
-    // dialog (and closes with it) to stay usable.
+    // Owned by no window, so it stays open when the window it was asked from
+    // closes; closing it only hides it until the next request. While a modal
+    // dialog is open every other window is blocked, so the viewer is then hung
+    // on that dialog as a transient window: usable and kept above it, but not
+    // owned by it.
     static QPointer<HelpViewer> viewer;
-    QWidget *modal = QApplication::activeModalWidget();
-    if (viewer && viewer->parentWidget() != modal)
-        delete viewer;
-    if (!viewer) {
-        viewer = new HelpViewer(modal);
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    if (!viewer)
+        viewer = new HelpViewer;
+    viewer->winId();
+    const QWidget *modal = QApplication::activeModalWidget();
+    viewer->windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
     viewer->load(helpFile);
     viewer->show();
     viewer->raise();

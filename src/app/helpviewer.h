@@ -6,7 +6,8 @@
 class QTextBrowser;
 
 // The program's own help window: the help file is HTML and opens at its
-// contents. There is one viewer per run; asking for help again raises it.
+// contents. There is one viewer per run, owned by no other window; asking for
+// help again shows and raises it.
 class HelpViewer : public QWidget
 {
     Q_OBJECT

@@ -17,10 +17,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -49,6 +53,8 @@ private slots:
     void pressSelectsFrame();
     void compilePutsTextOnClipboard();
     void propertyPanelEditsRecord();
+    // Runs modal dialogs: before Quit, whose exit request ends every later event loop at once.
+    void helpFromDialogOutlivesIt();
     void quitEndsOnlyThroughQuit();
     void emptySettingsFileOpensNoDialog();
     void loadSkipsFailedReadWithTrapErrors();
@@ -367,6 +373,69 @@ void TestForm1::f1OpensHelp()
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Panelcrew Help"));
+    viewer->close();
+}
+
+namespace {
+
+// Counts the mouse presses that reach a widget.
+class PressCounter : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+HelpViewer *openHelpViewer()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *viewer = qobject_cast<HelpViewer *>(w); viewer && viewer->isVisible())
+            return viewer;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestForm1::helpFromDialogOutlivesIt()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QPointer<HelpViewer> viewer;
+    PressCounter counter;
+    int pressesWhileModal = -1;
+    // F1 in the new-layout dialog while it runs modally, then Cancel.
+    QTimer::singleShot(0, this, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QTest::keyClick(dialog, Qt::Key_F1);
+        viewer = openHelpViewer();
+        if (viewer) {
+            // Usable beside the modal dialog: a click on its text gets through.
+            QVERIFY(QTest::qWaitForWindowExposed(viewer));
+            viewer->browser()->viewport()->installEventFilter(&counter);
+            // Through the window, where input to a blocked window is dropped.
+            const QWidget *text = viewer->browser()->viewport();
+            QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {},
+                              text->mapTo(viewer, QPoint(20, 20)));
+            pressesWhileModal = counter.presses;
+        }
+        dialog->findChild<QAbstractButton *>("Command2")->click();
+    });
+    m_form->butNew_Click();
+    QVERIFY(viewer);
+    QCOMPARE(pressesWhileModal, 1);
+    QVERIFY(viewer->isVisible());
+    // F1 again, from the main window, finds the same open viewer.
+    QTest::keyClick(m_form->findChild<QWidget *>("txtName"), Qt::Key_F1);
+    QCOMPARE(openHelpViewer(), viewer.data());
     viewer->close();
 }
 
