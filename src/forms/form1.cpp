@@ -66,7 +66,7 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Panelcrew"));
-    setWindowIcon(QIcon(Artwork::logo()));
+    setWindowIcon(Artwork::windowIcon());
     resize(7290 / FormDesign::TwipsPerPixel, 6300 / FormDesign::TwipsPerPixel);
     FormDesign::setBackground(this, FormDesign::Grey);
     FormDesign::setDisabledTextGrey(this);
@@ -148,7 +148,7 @@ void Form1::buildDrawingArea()
 
     auto *picture = new QLabel(m_screenClient);
     picture->setObjectName(QStringLiteral("FrmScreenPicture"));
-    picture->setPixmap(Artwork::lineUp());
+    picture->setPixmap(PictureStore::Form4().image(6));
     picture->setGeometry(m_screenClient->rect());
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->hide();

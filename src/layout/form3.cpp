@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/form3.h"
+#include "forms/artwork.h"
 #include "forms/formdesign.h"
 
 #include "layout/layoutstate.h"
 #include "layout/spinbutton.h"
 #include "platform/screenpointer.h"
+#include "presentation/picturestore.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,8 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 
@@ -28,128 +28,6 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     label->setObjectName(name);
     label->setGeometry(rect);
     return label;
-}
-
-// Placeholder artwork until the drawn pictures arrive: a page outline split
-// into three columns or three rows, with a few grey "text" strokes in each.
-QPixmap layoutPicture(Qt::Orientation split)
-{
-    QPixmap pixmap(100, 125);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    const QRect page(4, 4, 91, 116);
-    const int parts = 3;
-    painter.setPen(QPen(QColor(160, 160, 160), 1));
-    for (int i = 0; i < parts; ++i) {
-        QRect part = split == Qt::Horizontal
-            ? QRect(page.left() + page.width() * i / parts, page.top(), page.width() / parts,
-                    page.height())
-            : QRect(page.left(), page.top() + page.height() * i / parts, page.width(),
-                    page.height() / parts);
-        part.adjust(5, 6, -5, -5);
-        for (int y = part.top(); y + 2 < part.bottom(); y += 6) {
-            const int shorten = (y / 6) % 3 == 2 ? part.width() / 3 : 0;
-            painter.drawLine(part.left(), y, part.right() - shorten, y);
-        }
-    }
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawRect(page);
-    for (int i = 1; i < parts; ++i) {
-        if (split == Qt::Horizontal) {
-            const int x = page.left() + page.width() * i / parts;
-            painter.drawLine(x, page.top(), x, page.bottom());
-        } else {
-            const int y = page.top() + page.height() * i / parts;
-            painter.drawLine(page.left(), y, page.right(), y);
-        }
-    }
-    return pixmap;
-}
-
-// Placeholder for the policeman artwork: a cartoon officer directing traffic,
-// drawn in the free middle strip of the white panel between the two pictures.
-QPixmap policemanPicture(const QSize &size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor navy(25, 35, 90);
-    const QColor skin(250, 210, 170);
-    const qreal cx = size.width() / 2.0;
-    p.translate(cx, 8);
-    p.setPen(QPen(Qt::black, 1.5));
-
-    // Legs and boots.
-    p.setBrush(navy);
-    p.drawRect(QRectF(-22, 140, 18, 48));
-    p.drawRect(QRectF(4, 140, 18, 48));
-    p.setBrush(Qt::black);
-    p.drawRoundedRect(QRectF(-26, 184, 24, 9), 3, 3);
-    p.drawRoundedRect(QRectF(2, 184, 24, 9), 3, 3);
-
-    // Raised arm (stop sign with the white glove) and the other at the side.
-    p.setBrush(navy);
-    QPainterPath raised;
-    raised.moveTo(22, 72);
-    raised.lineTo(36, 40);
-    raised.lineTo(45, 44);
-    raised.lineTo(32, 84);
-    raised.closeSubpath();
-    p.drawPath(raised);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(41, 35), 8, 9);
-    p.setBrush(navy);
-    p.drawRect(QRectF(-36, 72, 12, 52));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(-30, 128), 7, 7);
-
-    // Tunic, belt and buttons.
-    p.setBrush(navy);
-    p.drawRoundedRect(QRectF(-26, 64, 52, 80), 10, 10);
-    p.setBrush(Qt::black);
-    p.drawRect(QRectF(-26, 118, 52, 7));
-    p.setBrush(QColor(230, 190, 40));
-    p.drawRect(QRectF(-4, 118, 8, 7));
-    for (int i = 0; i < 3; ++i)
-        p.drawEllipse(QPointF(0, 78 + i * 13), 2.5, 2.5);
-    p.drawEllipse(QPointF(-13, 84), 4, 5); // badge
-
-    // Head: face, nose, eyes, moustache.
-    p.setBrush(skin);
-    p.drawEllipse(QPointF(0, 44), 19, 21);
-    p.drawEllipse(QPointF(0, 48), 4, 5);
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(-7, 40), 2, 2.5);
-    p.drawEllipse(QPointF(7, 40), 2, 2.5);
-    QPainterPath moustache;
-    moustache.moveTo(-13, 56);
-    moustache.quadTo(-6, 50, 0, 54);
-    moustache.quadTo(6, 50, 13, 56);
-    moustache.quadTo(0, 60, -13, 56);
-    p.drawPath(moustache);
-
-    // Tall helmet with its badge.
-    p.setBrush(navy);
-    QPainterPath helmet;
-    helmet.moveTo(-21, 32);
-    helmet.cubicTo(-22, 4, -12, -4, 0, -4);
-    helmet.cubicTo(12, -4, 22, 4, 21, 32);
-    helmet.closeSubpath();
-    p.drawPath(helmet);
-    p.drawEllipse(QPointF(0, -5), 4, 3);
-    p.drawRect(QRectF(-23, 29, 46, 5));
-    p.setBrush(QColor(220, 220, 230));
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal r = i % 2 ? 3.0 : 7.0;
-        const qreal a = i * M_PI / 5 - M_PI / 2;
-        const QPointF pt(r * std::cos(a), 17 + r * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
-    p.drawPath(star);
-    return pixmap;
 }
 
 } // namespace
@@ -205,7 +83,7 @@ void Form3::buildControls()
     FormDesign::setBackground(m_copPicture, Qt::white);
     m_copPicture->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_copPicture->setAlignment(Qt::AlignCenter);
-    m_copPicture->setPixmap(policemanPicture(m_copPicture->size() - QSize(4, 4)));
+    m_copPicture->setPixmap(PictureStore::Form4().image(3));
     m_copPicture->setMouseTracking(true);
     m_copPicture->installEventFilter(this);
 
@@ -222,10 +100,10 @@ void Form3::buildControls()
 
     m_image1 = makeLabel(m_copPicture, QStringLiteral("Image1"), QString(),
                          FormDesign::twips(120, 480, 1500, 1875));
-    m_image1->setPixmap(layoutPicture(Qt::Horizontal));
+    m_image1->setPixmap(Artwork::columnsDrawing());
     m_image2 = makeLabel(m_copPicture, QStringLiteral("Image2"), QString(),
                          FormDesign::twips(3240, 480, 1500, 1875));
-    m_image2->setPixmap(layoutPicture(Qt::Vertical));
+    m_image2->setPixmap(Artwork::rowsDrawing());
     for (QLabel *image : {m_image1, m_image2}) {
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         image->setCursor(Qt::PointingHandCursor);

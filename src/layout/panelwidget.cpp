@@ -53,6 +53,7 @@ void PanelWidget::setAppearance(int appearance)
         pal.setColor(QPalette::WindowText, Qt::black);
     }
     setPalette(pal);
+    fitPicture();
     update();
 }
 
@@ -60,22 +61,44 @@ void PanelWidget::setPicture(int pictureId, const QPixmap &picture)
 {
     m_pictureId = pictureId;
     m_picture = picture;
+    fitPicture();
     update();
 }
 
 void PanelWidget::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    if (m_picture.isNull())
+    if (m_shown.isNull())
         return;
     QPainter painter(this);
     const QRect inner = contentsRect();
-    QSize size = m_picture.size();
-    if (size.width() > inner.width() || size.height() > inner.height())
-        size.scale(inner.size(), Qt::KeepAspectRatio);
-    const QRect target(inner.center().x() - size.width() / 2,
-                       inner.center().y() - size.height() / 2, size.width(), size.height());
-    painter.drawPixmap(target, m_picture);
+    painter.drawPixmap(inner.center().x() - m_shown.width() / 2,
+                       inner.center().y() - m_shown.height() / 2, m_shown);
+}
+
+void PanelWidget::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitPicture();
+}
+
+// The picture centred in the panel, shrunk to fit where the panel is smaller;
+// scaled here, once per size, so that painting only copies pixels.
+void PanelWidget::fitPicture()
+{
+    const QSize inner = contentsRect().size();
+    if (m_picture.isNull() || inner.isEmpty()) {
+        m_shown = QPixmap();
+        return;
+    }
+    const bool fits = m_picture.width() <= inner.width() && m_picture.height() <= inner.height();
+    const QSize size
+        = fits ? m_picture.size() : m_picture.size().scaled(inner, Qt::KeepAspectRatio);
+    if (size == m_picture.size())
+        m_shown = m_picture;
+    else if (size != m_shown.size() || m_shownFrom != m_picture.cacheKey())
+        m_shown = m_picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_shownFrom = m_picture.cacheKey();
 }
 
 void PanelWidget::mousePressEvent(QMouseEvent *event)

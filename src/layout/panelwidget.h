@@ -35,10 +35,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int m_index;
     int m_appearance = 0;
     int m_pictureId = -1;
     QPixmap m_picture;
+    QPixmap m_shown; // m_picture as painted: fitted into the panel
+    qint64 m_shownFrom = 0;
+
+    void fitPicture();
 };

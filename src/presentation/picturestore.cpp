@@ -25,7 +25,7 @@ const QSize HeadSizes[5] = {{150, 178}, {150, 182}, {172, 157}, {168, 162}, {180
 
 // The narrow heads of the rows are the same drawings squeezed to this share
 // of their width, centred on white: tall faces that fit wide, low panels.
-constexpr qreal NarrowShare = 0.62;
+constexpr qreal NarrowShare = 0.72;
 
 QString resourceOf(int control, int index)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontext.h"
+#include "forms/artwork.h"
 #include "forms/form1.h"
 #include "layout/panelwidget.h"
 #include "presentation/characterchoice.h"
@@ -91,6 +92,8 @@ private slots:
         for (int control : {1, 2})
             for (int k = 0; k < 5; ++k)
                 QTest::addRow("Image%d(%d)", control, k) << control << k << heads[k];
+        QTest::newRow("Image3") << 3 << 0 << QSize(216, 208);
+        QTest::newRow("Image6") << 6 << 0 << QSize(421, 185);
         QTest::newRow("Image9") << 9 << 0 << QSize(10, 10);
     }
 
@@ -108,9 +111,10 @@ private slots:
         if (control == 9) {
             QVERIFY(allPixels(image, qRgb(255, 255, 255)));
         } else {
-            // Heads are drawn on white, with a black outline somewhere.
-            QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
-            QVERIFY(!allPixels(image, qRgb(255, 255, 255)));
+            // Something is drawn, and the heads are drawn on white.
+            QVERIFY(!allPixels(image, image.pixel(0, 0)));
+            if (control <= 2)
+                QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
         }
         if (control == 2)
             QVERIFY(image != store.image(1, index).toImage());
@@ -124,6 +128,32 @@ private slots:
         QVERIFY(store.image(3, 1).isNull());
         QVERIFY(store.image(0).isNull());
         QVERIFY(store.picture(CharacterChoice::NoPicture).isNull());
+    }
+
+    void windowArtwork_data()
+    {
+        QTest::addColumn<QPixmap>("pixmap");
+        QTest::addColumn<QSize>("size");
+        for (const char *name : {"butPreview", "butNew", "ButOpen", "butSave", "AddFrame",
+                                 "ButRemove", "ButCompile", "butOptions", "ButQuit", "ButHelp"})
+            QTest::newRow(name) << Artwork::forButton(QLatin1String(name)).pixmap(32, 32)
+                                << QSize(32, 32);
+        QTest::newRow("window icon") << Artwork::windowIcon().pixmap(32, 32) << QSize(32, 32);
+        QTest::newRow("open folder") << Artwork::openFolder() << QSize(22, 19);
+        QTest::newRow("strip") << Artwork::makerStrip() << QSize(395, 40);
+        QTest::newRow("logo") << Artwork::logo() << QSize(64, 40);
+        QTest::newRow("columns drawing") << Artwork::columnsDrawing() << QSize(100, 125);
+        QTest::newRow("rows drawing") << Artwork::rowsDrawing() << QSize(100, 125);
+    }
+
+    // Every picture of the windows exists at its designed size and shows something.
+    void windowArtwork()
+    {
+        QFETCH(QPixmap, pixmap);
+        QFETCH(QSize, size);
+        QCOMPARE(pixmap.size(), size);
+        const QImage image = pixmap.toImage();
+        QVERIFY(!allPixels(image, image.pixel(0, 0)));
     }
 
     void panelsShowTheirPictures()
@@ -151,6 +181,7 @@ private slots:
         m_form->Form_Activate();
         auto *lineUp = m_form->findChild<QLabel *>(QStringLiteral("FrmScreenPicture"));
         QVERIFY(lineUp);
+        QCOMPARE(lineUp->pixmap().cacheKey(), PictureStore::Form4().image(6).cacheKey());
         QVERIFY(!lineUp->isHidden());
         answerModal(QStringLiteral("Command2"));
         m_form->butNew_Click();
