@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/wavfile.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+namespace {
+
+constexpr quint16 FormatPcm = 1;
+constexpr quint16 FormatFloat = 3;
+constexpr quint16 FormatExtensible = 0xFFFE;
+
+quint16 u16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 u32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+bool readFormat(const QByteArray &fmt, WavSound &sound)
+{
+    if (fmt.size() < 16)
+        return false;
+    quint16 tag = u16(fmt, 0);
+    sound.channels = u16(fmt, 2);
+    sound.sampleRate = int(qMin<quint32>(u32(fmt, 4), 0x7fffffff));
+    const quint16 blockAlign = u16(fmt, 12);
+    sound.bitsPerSample = u16(fmt, 14);
+    // The extensible header names the real format in the first two bytes of its GUID.
+    if (tag == FormatExtensible) {
+        if (fmt.size() < 40)
+            return false;
+        tag = u16(fmt, 24);
+    }
+    if (tag == FormatPcm) {
+        if (sound.bitsPerSample != 8 && sound.bitsPerSample != 16 && sound.bitsPerSample != 24
+            && sound.bitsPerSample != 32)
+            return false;
+    } else if (tag == FormatFloat) {
+        if (sound.bitsPerSample != 32)
+            return false;
+        sound.isFloat = true;
+    } else {
+        return false;
+    }
+    return sound.channels >= 1 && sound.channels <= 8 && sound.sampleRate >= 1000
+        && sound.sampleRate <= 384000 && blockAlign == sound.bytesPerFrame();
+}
+
+} // namespace
+
+qint64 WavSound::durationMs() const
+{
+    const int frameBytes = bytesPerFrame();
+    if (frameBytes <= 0 || sampleRate <= 0)
+        return 0;
+    return samples.size() / frameBytes * 1000 / sampleRate;
+}
+
+std::optional<WavSound> WavFile::read(QIODevice &device, qint64 maxBytes)
+{
+    // One byte more than allowed tells a file that is too large from one that fits.
+    const QByteArray bytes = device.read(maxBytes + 1);
+    if (bytes.size() > maxBytes || bytes.size() < 12 || !bytes.startsWith("RIFF")
+        || bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+
+    WavSound sound;
+    bool haveFormat = false;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qint64 declared = u32(bytes, at + 4);
+        const qsizetype body = at + 8;
+        const qsizetype available = qsizetype(qMin<qint64>(declared, bytes.size() - body));
+        if (id == "fmt ") {
+            if (available < declared || !readFormat(bytes.mid(body, available), sound))
+                return std::nullopt;
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat)
+                return std::nullopt;
+            const qsizetype whole = available - available % sound.bytesPerFrame();
+            if (whole <= 0)
+                return std::nullopt;
+            sound.samples = bytes.mid(body, whole);
+            return sound;
+        }
+        // Chunks are padded to an even length.
+        at = body + qsizetype(qMin<qint64>(declared + (declared & 1), bytes.size()));
+    }
+    return std::nullopt;
+}

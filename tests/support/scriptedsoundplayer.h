@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/soundplayer.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// Records the files it is asked to play and returns at once, as a machine
+// without sound does; onPlay lets a test look around at the moment of playing.
+class ScriptedSoundPlayer : public SoundPlayer
+{
+public:
+    QStringList played;
+    std::function<void(const QString &)> onPlay;
+
+    void playSync(const QString &path) override
+    {
+        played.append(path);
+        if (onPlay)
+            onPlay(path);
+    }
+};
