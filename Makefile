@@ -22,6 +22,7 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	@./build-bench/bench/panelcrew-bench
+	@./build-bench/bench/panelcrew-bench-splash
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

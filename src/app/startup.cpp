@@ -29,7 +29,7 @@ void Startup::Main()
 {
     // Start-up always reaches the splash and the main window: a failing step is skipped.
     ErrorSwitch::skipOnFailure([this] { m_context.startUp(m_programFolder); });
-    m_splash = std::make_unique<Form2>([this] { showMainWindow(); });
+    m_splash = std::make_unique<Form2>(m_context, m_sounds, [this] { showMainWindow(); });
     m_splash->start();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/appcontext.h"
+#include "platform/qtsoundplayer.h"
 #include "platform/qtuserdialogs.h"
 
 #include <QString>
@@ -38,6 +39,7 @@ private:
     QString m_programFolder;
     AppContext m_context;
     QtUserDialogs m_dialogs;
+    QtSoundPlayer m_sounds;
     std::unique_ptr<Form2> m_splash;
     std::unique_ptr<Form1> m_form1;
     bool m_loaded = false;

@@ -1,22 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/form2.h"
 
+#include "app/appcontext.h"
 #include "forms/formdesign.h"
+#include "platform/soundplayer.h"
+#include "presentation/pictureview.h"
+#include "presentation/shotlist.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
+#include <QSvgRenderer>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
-#include <array>
+#include <cmath>
 #include <utility>
 
+// The splash's pictures and shot list are compiled into a static library, so
+// their registration has to be asked for by name.
+static void initSplashResources()
+{
+    Q_INIT_RESOURCE(splash);
+}
+
 namespace {
+
+// How long the splash waits for the window system to put it on screen before
+// the first shot; past that it goes on regardless.
+constexpr int ExposeWaitMs = 500;
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect)
 {
@@ -29,36 +46,50 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect)
     return label;
 }
 
-// A bullet hole: dark centre, grey torn rim.
-void drawHole(QPainter &p, const QPointF &centre)
+// A picture of the start-up artwork at its own size; a missing one is empty.
+QImage artwork(const QString &name)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 90, 90));
-    p.drawEllipse(centre, 3.5, 3.5);
-    p.setBrush(QColor(20, 20, 20));
-    p.drawEllipse(centre, 2.0, 2.0);
+    QSvgRenderer renderer(QStringLiteral(":/artwork/") + name);
+    if (!renderer.isValid())
+        return QImage();
+    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+QList<QPoint> shots()
+{
+    QFile file(QStringLiteral(":/artwork/shots.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ShotList::read(file).shots;
 }
 
 } // namespace
 
-Form2::Form2(std::function<void()> showMain, QWidget *parent)
+Form2::Form2(const AppContext &context, SoundPlayer &player, std::function<void()> showMain,
+             QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+    , m_context(context)
+    , m_player(player)
     , m_showMain(std::move(showMain))
-    , m_picView(makeLabel(this, QStringLiteral("PicView"), FormDesign::twips(0, 0, 3375, 4395)))
+    , m_picView(new PictureView(this))
     , m_label2(makeLabel(this, QStringLiteral("Label2"), FormDesign::twips(840, 5460, 1815, 315)))
     , m_label1(makeLabel(this, QStringLiteral("Label1"), FormDesign::twips(60, 4440, 3255, 915)))
     , m_timer1(new QTimer(this))
 {
+    initSplashResources();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString());
     setFixedSize(3360 / FormDesign::TwipsPerPixel, 5775 / FormDesign::TwipsPerPixel);
     FormDesign::setBackground(this, FormDesign::Grey);
 
-    m_picView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_picView->setPixmap(stillPicture());
+    m_picView->setObjectName(QStringLiteral("PicView"));
+    m_picView->setGeometry(FormDesign::twips(0, 0, 3375, 4395));
 
     m_label2->setFont(FormDesign::font(8.25, true));
-    m_label2->setText(QStringLiteral("Panelcrew") + QStringLiteral(" v") + QStringLiteral("1.051"));
 
     m_label1->setFont(FormDesign::font(8.25, true));
     m_label1->setWordWrap(true);
@@ -72,18 +103,76 @@ Form2::Form2(std::function<void()> showMain, QWidget *parent)
     connect(m_timer1, &QTimer::timeout, this, &Form2::unload);
 }
 
+bool Form2::animationOn(const QString &animations)
+{
+    bool isNumber = false;
+    const double value = animations.trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return true;
+    // The setting is read as a whole number, as the options dialog writes it.
+    return std::nearbyint(value) == 0;
+}
+
 void Form2::start()
 {
-    if (m_unloaded)
+    if (m_started || m_unloaded)
         return;
+    m_started = true;
+    centre();
+    m_label2->setText(QStringLiteral("Panelcrew") + QStringLiteral(" v") + QStringLiteral("1.051"));
+    if (!animationOn(m_context.Animations)) {
+        m_picView->setPicture(artwork(QStringLiteral("image8.svg")));
+        show();
+        m_timer1->start();
+        return;
+    }
+    animate();
+}
+
+void Form2::animate()
+{
+    m_picView->setPicture(artwork(QStringLiteral("image7.svg")));
+    m_sprite = artwork(QStringLiteral("image4.svg"));
+    m_mask = artwork(QStringLiteral("image5.svg"));
+    const QString folder = m_context.programFolder();
+    const QString gunshot = AppContext::joinProgramPath(folder, QStringLiteral("Gunshot5.wav"));
+
+    m_animating = true;
+    show();
+    waitUntilExposed();
+    repaint();
+    // The pace comes from the sound alone: each hole is on screen before its
+    // shot is heard, and the next one waits until the shot has died away.
+    for (const QPoint &centre : shots()) {
+        m_picView->stamp(m_mask, m_sprite, centre);
+        m_player.playSync(gunshot);
+    }
+    m_player.playSync(AppContext::joinProgramPath(folder, QStringLiteral("shells.wav")));
+    m_animating = false;
+    if (m_showMain)
+        m_showMain();
+}
+
+void Form2::centre()
+{
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         const QSize outer = frameGeometry().size();
         move(area.left() + (area.width() - outer.width()) / 2,
              area.top() + (area.height() - outer.height()) / 2);
     }
-    show();
-    m_timer1->start();
+}
+
+void Form2::waitUntilExposed()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ExposeWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!windowHandle() || windowHandle()->isExposed())
+            return;
+        QThread::msleep(2);
+    }
 }
 
 void Form2::unload()
@@ -95,6 +184,11 @@ void Form2::unload()
 
 void Form2::closeEvent(QCloseEvent *event)
 {
+    // The animation cannot be cut short.
+    if (m_animating) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (m_unloaded)
         return;
@@ -107,84 +201,4 @@ void Form2::closeEvent(QCloseEvent *event)
     hide();
     if (m_showMain)
         m_showMain();
-}
-
-QPixmap Form2::stillPicture()
-{
-    // Placeholder title card until the drawn artwork arrives: a cinema-poster
-    // banner with the name, a skyline, and the lettering shot into the bottom.
-    QPixmap pixmap(220, 289);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient sky(0, 0, 0, 289);
-    sky.setColorAt(0.0, QColor(20, 24, 60));
-    sky.setColorAt(0.65, QColor(150, 60, 40));
-    sky.setColorAt(1.0, QColor(235, 170, 70));
-    p.fillRect(pixmap.rect(), sky);
-
-    // Moon and city skyline.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 240, 200));
-    p.drawEllipse(QPointF(172, 92), 18, 18);
-    p.setBrush(QColor(15, 15, 25));
-    const std::array<std::pair<int, int>, 11> blocks {{{0, 42},
-                                                       {18, 70},
-                                                       {34, 55},
-                                                       {52, 90},
-                                                       {70, 60},
-                                                       {92, 110},
-                                                       {110, 75},
-                                                       {132, 95},
-                                                       {152, 58},
-                                                       {172, 82},
-                                                       {196, 66}}};
-    for (const auto &[left, height] : blocks)
-        p.drawRect(QRectF(left, 214 - height, 26, height));
-    p.setBrush(QColor(240, 210, 90));
-    for (const auto &[left, height] : blocks)
-        for (int y = 214 - height + 8; y < 206; y += 14)
-            p.drawRect(QRectF(left + 6, y, 4, 5));
-
-    // Banner with the name.
-    p.setBrush(QColor(200, 30, 30));
-    p.setPen(QPen(Qt::black, 2));
-    p.drawRect(QRectF(8, 14, 204, 48));
-    QFont title = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    title.setStyleHint(QFont::SansSerif);
-    title.setBold(true);
-    title.setPixelSize(30);
-    title.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    QPainterPath name;
-    name.addText(0, 0, title, QStringLiteral("Panelcrew"));
-    const QRectF bounds = name.boundingRect();
-    const qreal scale = qMin(1.0, 188.0 / bounds.width());
-    p.save();
-    p.translate(110 - bounds.center().x() * scale, 38 - bounds.center().y() * scale);
-    p.scale(scale, scale);
-    p.setPen(QPen(Qt::black, 2.5));
-    p.setBrush(QColor(255, 225, 60));
-    p.drawPath(name);
-    p.restore();
-
-    // Strip below the skyline where the lettering is shot in.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 225, 200));
-    p.drawRect(QRectF(0, 214, 220, 75));
-
-    // "PC" traced in holes across the strip, in four strokes.
-    QVector<QPointF> holes;
-    for (int y = 226; y <= 270; y += 6)
-        holes << QPointF(72, y); // P stem
-    for (int i = 0; i <= 6; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 6;
-        holes << QPointF(78 + 14 * std::cos(a), 237 + 11 * std::sin(a)); // P bowl
-    }
-    for (int i = 0; i <= 9; ++i) {
-        const qreal a = M_PI / 4 + i * (3 * M_PI / 2) / 9;
-        holes << QPointF(150 + 20 * std::cos(a), 248 - 22 * std::sin(a)); // C
-    }
-    for (const QPointF &centre : holes)
-        drawHole(p, centre);
-    return pixmap;
 }
