@@ -2,13 +2,12 @@
 #include "app/appcontext.h"
 #include "platform/soundplayer.h"
 #include "presentation/form2.h"
+#include "presentation/picturestore.h"
 #include "presentation/pictureview.h"
 #include "presentation/shotlist.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -25,28 +24,24 @@ public:
     void playSync(const QString &) override { }
 };
 
-QImage artwork(const QString &name)
+// Picture Image<control> of the store, in the pixel format the splash stamps.
+QImage storeImage(int control)
 {
-    QSvgRenderer renderer(QStringLiteral(":/artwork/") + name);
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+    return PictureStore::Form4().image(control).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Mask (AND) and sprite (OR) onto the 220 by 289 view on screen, with the
 // repaint of the stamped square, going round the shot list.
 void BM_StampOneHole(benchmark::State &state)
 {
+    const QImage mask = storeImage(5);
+    const QImage sprite = storeImage(4);
     QFile file(QStringLiteral(":/artwork/shots.txt"));
     file.open(QIODevice::ReadOnly);
     const QList<QPoint> shots = ShotList::read(file).shots;
-    const QImage mask = artwork(QStringLiteral("image5.svg"));
-    const QImage sprite = artwork(QStringLiteral("image4.svg"));
     PictureView view;
     view.resize(225, 293);
-    view.setPicture(artwork(QStringLiteral("image7.svg")));
+    view.setPicture(storeImage(7));
     view.show();
     QCoreApplication::processEvents();
     int next = 0;
@@ -81,7 +76,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Q_INIT_RESOURCE(splash);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

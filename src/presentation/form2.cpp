@@ -4,6 +4,7 @@
 #include "app/appcontext.h"
 #include "forms/formdesign.h"
 #include "platform/soundplayer.h"
+#include "presentation/picturestore.h"
 #include "presentation/pictureview.h"
 #include "presentation/shotlist.h"
 
@@ -12,9 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -22,11 +21,15 @@
 #include <cmath>
 #include <utility>
 
-// The splash's pictures and shot list are compiled into a static library, so
-// their registration has to be asked for by name.
+// The shot list is compiled into the static UI library; naming its
+// initialiser makes the linker keep it.
 static void initSplashResources()
 {
-    Q_INIT_RESOURCE(splash);
+    static const bool done = [] {
+        Q_INIT_RESOURCE(splash);
+        return true;
+    }();
+    Q_UNUSED(done);
 }
 
 namespace {
@@ -46,17 +49,10 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect)
     return label;
 }
 
-// A picture of the start-up artwork at its own size; a missing one is empty.
-QImage artwork(const QString &name)
+// A picture of the store as the stamping works on it: plain RGB pixels.
+QImage picture(int control)
 {
-    QSvgRenderer renderer(QStringLiteral(":/artwork/") + name);
-    if (!renderer.isValid())
-        return QImage();
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+    return PictureStore::Form4().image(control).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QList<QPoint> shots()
@@ -121,7 +117,7 @@ void Form2::start()
     centre();
     m_label2->setText(QStringLiteral("Panelcrew") + QStringLiteral(" v") + QStringLiteral("1.051"));
     if (!animationOn(m_context.Animations)) {
-        m_picView->setPicture(artwork(QStringLiteral("image8.svg")));
+        m_picView->setPicture(picture(8));
         show();
         m_timer1->start();
         return;
@@ -131,9 +127,9 @@ void Form2::start()
 
 void Form2::animate()
 {
-    m_picView->setPicture(artwork(QStringLiteral("image7.svg")));
-    m_sprite = artwork(QStringLiteral("image4.svg"));
-    m_mask = artwork(QStringLiteral("image5.svg"));
+    m_picView->setPicture(picture(7));
+    m_sprite = picture(4);
+    m_mask = picture(5);
     const QString folder = m_context.programFolder();
     const QString gunshot = AppContext::joinProgramPath(folder, QStringLiteral("Gunshot5.wav"));
 

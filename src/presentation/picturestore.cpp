@@ -14,6 +14,7 @@ static void initPictureResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(splash);
         return true;
     }();
     Q_UNUSED(done);

@@ -2,14 +2,13 @@
 #include "app/appcontext.h"
 #include "platform/qtsoundplayer.h"
 #include "presentation/form2.h"
+#include "presentation/picturestore.h"
 #include "presentation/pictureview.h"
 
 #include "scriptedsoundplayer.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,14 +33,10 @@ struct Folder
     }
 };
 
-QImage artwork(const QString &name)
+// Picture Image<control> of the store, in the pixel format the splash stamps.
+QImage storeImage(int control)
 {
-    QSvgRenderer renderer(QStringLiteral(":/artwork/") + name);
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+    return PictureStore::Form4().image(control).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The smallest rectangle holding every pixel in which the two pictures differ.
@@ -67,7 +62,6 @@ class TestForm2 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(splash); }
     void animationSetting_data();
     void animationSetting();
     void stillSplashShowsMainAfterItsTimer();
@@ -113,7 +107,7 @@ void TestForm2::animationSetting()
     const QImage picture = view(splash)->picture();
     QCOMPARE(picture.size(), QSize(220, 289));
     if (!animates)
-        QCOMPARE(picture, artwork(QStringLiteral("image8.svg")));
+        QCOMPARE(picture, storeImage(8));
 }
 
 void TestForm2::stillSplashShowsMainAfterItsTimer()
@@ -164,8 +158,8 @@ void TestForm2::holeCoversItsSquare()
 {
     QFETCH(QPoint, centre);
     QFETCH(QPoint, topLeft);
-    const QImage mask = artwork(QStringLiteral("image5.svg"));
-    const QImage sprite = artwork(QStringLiteral("image4.svg"));
+    const QImage mask = storeImage(5);
+    const QImage sprite = storeImage(4);
     QCOMPARE(mask.size(), QSize(7, 7));
     QCOMPARE(sprite.size(), QSize(7, 7));
 
@@ -214,7 +208,7 @@ void TestForm2::eachShotFollowsItsHole()
 
     // Each gunshot is heard with one more hole on the wall than the one before;
     // the first hole is the one at (86, 243), and the shells add none.
-    QImage before = artwork(QStringLiteral("image7.svg"));
+    QImage before = storeImage(7);
     const QRect first = changed(before, heard.first());
     QCOMPARE(first, QRect(82, 240, 7, 7));
     for (int i = 0; i < 49; ++i) {
@@ -287,7 +281,7 @@ void TestForm2::badSoundFilesLetTheAnimationFinish()
     Form2 splash(folder.context, player, [&shown] { ++shown; });
     splash.start();
     QCOMPARE(shown, 1);
-    QVERIFY(changed(artwork(QStringLiteral("image7.svg")), view(splash)->picture()).isValid());
+    QVERIFY(changed(storeImage(7), view(splash)->picture()).isValid());
 }
 
 QTEST_MAIN(TestForm2)
