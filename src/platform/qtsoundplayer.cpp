@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -60,6 +61,9 @@ void QtSoundPlayer::playSync(const QString &path)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
+        return;
+    // Only a regular file: opening a pipe or a device could wait for ever.
+    if (!QFileInfo(path).isFile())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

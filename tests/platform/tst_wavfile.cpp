@@ -69,6 +69,7 @@ private slots:
     void playable();
     void unplayable_data();
     void unplayable();
+    void largerThanTheLimit();
     void shippedSounds_data();
     void shippedSounds();
 };
@@ -147,6 +148,17 @@ void TestWavFile::unplayable()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(!parse(bytes));
+}
+
+void TestWavFile::largerThanTheLimit()
+{
+    const QByteArray bytes = pcm16(100);
+    QVERIFY(parse(bytes, bytes.size()));
+    QVERIFY(!parse(bytes, bytes.size() - 1));
+    // A device without end (a link to /dev/zero, say) is refused after the limit.
+    QFile endless(QStringLiteral("/dev/zero"));
+    QVERIFY(endless.open(QIODevice::ReadOnly));
+    QVERIFY(!WavFile::read(endless, 1 << 20));
 }
 
 void TestWavFile::shippedSounds_data()
