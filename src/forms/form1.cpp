@@ -13,6 +13,7 @@
 #include "layout/form3.h"
 #include "layout/panelwidget.h"
 #include "layoutfile/layoutfilecommands.h"
+#include "platform/browsericon.h"
 #include "platform/screenpointer.h"
 #include "platform/userdialogs.h"
 #include "presentation/characterchoice.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
@@ -95,6 +97,7 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
             m_context.BrowserFile
                 = m_context.GetIni(QStringLiteral("Browser"), QStringLiteral("File"));
         });
+        ErrorSwitch::skipOnFailure([this] { ShowBrowserIcon(m_context.BrowserFile); });
     };
 
     // One application-wide filter: F1 anywhere in the program, dialogs included,
@@ -458,6 +461,18 @@ void Form1::ShowBrowserIcon(const QString &path)
 {
     if (path.isEmpty() || !m_context.FileExists(path))
         return;
+    const QImage icon = BrowserIcon::firstIcon(path);
+    if (icon.isNull())
+        return;
+    // The canvas: the icon at the top-left corner of a light-grey square.
+    QPixmap canvas(33, 33);
+    canvas.fill(FormDesign::Grey);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, icon);
+    painter.end();
+    auto *button = findChild<QToolButton *>(QStringLiteral("butPreview"));
+    button->setIconSize(canvas.size());
+    button->setIcon(QIcon(canvas));
 }
 
 void Form1::onPanelPressed(int index, int button, float x, float y)
