@@ -12,3 +12,10 @@ set(PANELCREW_LAYOUTFILE_FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/src/app/texthelpers.cpp
 )
 set(PANELCREW_LAYOUTFILE_CORPUS ${CMAKE_SOURCE_DIR}/fuzz/corpus/layoutfile)
+
+# The same for the icon reader of Windows program files.
+set(PANELCREW_PEICON_FUZZ_SOURCES
+    ${CMAKE_SOURCE_DIR}/fuzz/peiconfuzz.cpp
+    ${CMAKE_SOURCE_DIR}/src/platform/peiconreader.cpp
+)
+set(PANELCREW_PEICON_CORPUS ${CMAKE_SOURCE_DIR}/fuzz/corpus/peicon)

@@ -123,6 +123,23 @@ private slots:
         QCOMPARE(button->icon().cacheKey(), browser);
     }
 
+    // The window's load draws the stored browser's icon.
+    void loadShowsStoredBrowser()
+    {
+        QTemporaryDir folder;
+        const QString exe = folder.filePath(QStringLiteral("browser.exe"));
+        QVERIFY(writeFile(exe, PeFixture::program(patternImage(24), 24)));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("PnlCrew.ini")),
+                          "[Browser]\r\nFile=" + exe.toUtf8() + "\r\n"));
+        AppContext context;
+        context.startUp(folder.path());
+        ScriptedDialogs dialogs;
+        Form1 form(context, dialogs);
+        form.Form_Load();
+        auto *button = form.findChild<QToolButton *>(QStringLiteral("butPreview"));
+        QCOMPARE(button->icon().pixmap(QSize(33, 33)).toImage().pixel(0, 0), Red);
+    }
+
     void hostileFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
