@@ -1,12 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/inifile.h"
 
+#include "layoutfile/ansicodec.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
+
+using Encoding = IniFile::Encoding;
+
+QString decodeText(QByteArrayView bytes, Encoding encoding)
+{
+    if (encoding == Encoding::Windows1252)
+        return AnsiCodec::decode(bytes.toByteArray());
+    return QString::fromUtf8(bytes);
+}
+
+std::optional<QByteArray> encodeText(const QString &text, Encoding encoding)
+{
+    if (encoding == Encoding::Windows1252)
+        return AnsiCodec::encode(text);
+    return text.toUtf8();
+}
 
 // One line of the file: its text runs from start to contentEnd (without CR LF or
 // LF); the next line starts at next.
@@ -54,9 +75,9 @@ QByteArrayView contentOf(const QByteArray &data, const Line &line)
     return QByteArrayView(data).sliced(line.start, line.contentEnd - line.start);
 }
 
-bool sameName(QByteArrayView fileName, const QString &wanted)
+bool sameName(QByteArrayView fileName, const QString &wanted, Encoding encoding)
 {
-    return QString::fromUtf8(fileName).compare(wanted, Qt::CaseInsensitive) == 0;
+    return decodeText(fileName, encoding).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // The section name when the line is a section header.
@@ -83,20 +104,21 @@ std::optional<QByteArray> keyNameOf(QByteArrayView text)
 }
 
 // Index of the first header of the section, or -1.
-qsizetype findSection(const QByteArray &data, const QList<Line> &lines, const QString &section)
+qsizetype findSection(const QByteArray &data, const QList<Line> &lines, const QString &section,
+                      Encoding encoding)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const auto name = sectionNameOf(contentOf(data, lines.at(i)));
-        if (name && sameName(*name, section))
+        if (name && sameName(*name, section, encoding))
             return i;
     }
     return -1;
 }
 
-QString valueOf(QByteArrayView text)
+QString valueOf(QByteArrayView text, Encoding encoding)
 {
     const qsizetype equals = text.indexOf('=');
-    QString value = QString::fromUtf8(trimBlanks(text.sliced(equals + 1)));
+    QString value = decodeText(trimBlanks(text.sliced(equals + 1)), encoding);
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
         && value.back() == value.front()) {
         value = value.sliced(1, value.size() - 2);
@@ -124,7 +146,53 @@ QByteArray lineEndBefore(const QByteArray &data, qsizetype position)
     return data.at(position - 1) == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
 }
 
+// Rewrites the file in place, for a folder where no temporary file can be
+// made. The old content survives every failure: the file is first made long
+// enough (so a full disk stops the write before anything is overwritten), and a
+// failed overwrite puts the old bytes back.
+bool rewriteInPlace(const QString &path, const QByteArray &old, const QByteArray &updated,
+                    QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return false;
+    }
+    // The file must still be what was read, or its other settings would be lost.
+    if (file.size() != old.size() || file.read(old.size()) != old) {
+        error = QStringLiteral("The file changed while it was being written");
+        return false;
+    }
+    const qsizetype extra = updated.size() - old.size();
+    if (extra > 0
+        && (!file.seek(old.size())
+            || file.write(updated.constData() + old.size(), extra) != extra)) {
+        error = file.errorString();
+        file.resize(old.size());
+        return false;
+    }
+    const qsizetype overlap = std::min(old.size(), updated.size());
+    if (!file.seek(0) || file.write(updated.constData(), overlap) != overlap
+        || (extra < 0 && !file.resize(updated.size()))) {
+        error = file.errorString();
+        if (file.seek(0))
+            file.write(old);
+        file.resize(old.size());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+IniFile::Encoding IniFile::encodingOf(const QByteArray &content)
+{
+    if (content.startsWith("\xEF\xBB\xBF"))
+        return Encoding::Utf8;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(content);
+    return utf8.hasError() ? Encoding::Windows1252 : Encoding::Utf8;
+}
 
 IniFile::IniFile(const QString &path)
     : m_path(path)
@@ -134,8 +202,9 @@ IniFile::IniFile(const QString &path)
 IniFile::ReadResult IniFile::lookup(const QByteArray &content, const QString &section,
                                     const QString &key)
 {
+    const Encoding encoding = encodingOf(content);
     const QList<Line> lines = splitLines(content);
-    const qsizetype header = findSection(content, lines, section);
+    const qsizetype header = findSection(content, lines, section, encoding);
     if (header < 0)
         return {};
     for (qsizetype i = header + 1; i < lines.size(); ++i) {
@@ -143,8 +212,8 @@ IniFile::ReadResult IniFile::lookup(const QByteArray &content, const QString &se
         if (sectionNameOf(text))
             break;
         const auto name = keyNameOf(text);
-        if (name && sameName(*name, key))
-            return {ReadStatus::Found, valueOf(text), QString()};
+        if (name && sameName(*name, key, encoding))
+            return {ReadStatus::Found, valueOf(text, encoding), QString()};
     }
     return {};
 }
@@ -162,14 +231,26 @@ std::optional<QByteArray> IniFile::withValue(const QByteArray &content, const QS
     if (hasLineBreak(value))
         return std::nullopt;
 
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+    // A file carried over from Windows keeps its code page. Only when the new
+    // text has no byte there does the whole file move to UTF-8, every character
+    // of it kept.
+    Encoding encoding = content.isEmpty() ? Encoding::Utf8 : encodingOf(content);
+    std::optional<QByteArray> encodedKey = encodeText(key, encoding);
+    std::optional<QByteArray> encodedValue = encodeText(value, encoding);
+    std::optional<QByteArray> encodedSection = encodeText(section, encoding);
+    if (!encodedKey || !encodedValue || !encodedSection) {
+        const QByteArray utf8 = AnsiCodec::decode(content).toUtf8();
+        return withValue(utf8, section, key, value);
+    }
+
+    const QByteArray entry = *encodedKey + '=' + *encodedValue;
     const QList<Line> lines = splitLines(content);
-    const qsizetype header = findSection(content, lines, section);
+    const qsizetype header = findSection(content, lines, section, encoding);
 
     QByteArray result = content;
     if (header < 0) {
         result += lineEndBefore(content, content.size());
-        result += '[' + section.toUtf8() + "]\r\n" + entry + "\r\n";
+        result += '[' + *encodedSection + "]\r\n" + entry + "\r\n";
         return result;
     }
 
@@ -182,7 +263,7 @@ std::optional<QByteArray> IniFile::withValue(const QByteArray &content, const QS
         const auto name = keyNameOf(text);
         if (!name)
             continue;
-        if (sameName(*name, key)) {
+        if (sameName(*name, key, encoding)) {
             // The line's own ending stays as it was.
             result.replace(line.start, line.contentEnd - line.start, entry);
             return result;
@@ -259,12 +340,17 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
         return true;
 
     QSaveFile save(m_path);
-    if (!save.open(QIODevice::WriteOnly) || save.write(*updated) != updated->size()
-        || !save.commit()) {
-        m_errorString = save.errorString();
-        return false;
+    if (save.open(QIODevice::WriteOnly) && save.write(*updated) == updated->size() && save.commit())
+        return true;
+    m_errorString = save.errorString();
+    // A program folder that is closed to new files may still hold a settings
+    // file the user can write: then the file itself is rewritten.
+    if (info.exists() && info.isWritable()
+        && rewriteInPlace(m_path, content, *updated, m_errorString)) {
+        m_errorString.clear();
+        return true;
     }
-    return true;
+    return false;
 }
 
 bool IniFile::FileExists(const QString &path)

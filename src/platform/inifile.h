@@ -12,8 +12,12 @@
 // "=" without surrounding blanks and without one pair of matching quotes, and at
 // most MaxValueLength characters of it are read back. Writing replaces the key's
 // line in place or appends the key to its section (or the section to the file)
-// and leaves every other byte of the file as it was. Text is UTF-8; new lines end
-// in CR LF, existing LF-only lines are read as well.
+// and leaves every other byte of the file as it was. New lines end in CR LF,
+// existing LF-only lines are read as well.
+//
+// Text is UTF-8, except in a file that is not valid UTF-8: such a file was
+// written in the Windows code page (carried over, or edited by hand there), so it
+// is read as Windows-1252 and written back in it.
 class IniFile
 {
 public:
@@ -36,6 +40,8 @@ public:
         QString errorString;
     };
 
+    enum class Encoding { Utf8, Windows1252 };
+
     explicit IniFile(const QString &path);
 
     QString path() const { return m_path; }
@@ -43,8 +49,9 @@ public:
     ReadResult read(const QString &section, const QString &key) const;
     // Sets the key to the value (an empty value keeps the key as "Key="),
     // creating the file and section as needed. Goes through a temporary file, so
-    // a failed write leaves the old file. Names or values that would break the
-    // file's line structure are refused.
+    // a failed write leaves the old file; where the folder takes no new file the
+    // file is rewritten in place, again never losing its content. Names or
+    // values that would break the file's line structure are refused.
     bool write(const QString &section, const QString &key, const QString &value);
     // Why the last write failed.
     QString errorString() const { return m_errorString; }
@@ -52,6 +59,10 @@ public:
     // True only for an existing regular file that can be opened for reading.
     // An empty path is false without touching the disk.
     static bool FileExists(const QString &path);
+
+    // UTF-8 for a file that is valid UTF-8 (or starts with its byte order mark),
+    // Windows-1252 for any other.
+    static Encoding encodingOf(const QByteArray &content);
 
     // The rules on file contents, without any file.
     static ReadResult lookup(const QByteArray &content, const QString &section, const QString &key);

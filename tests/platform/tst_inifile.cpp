@@ -6,7 +6,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstddef>
+
+namespace {
+
+// A byte string literal with its embedded NULs, without the terminating one.
+QByteArray settingsInClosedFolder()
+{
+    return QByteArray("; mine\r\n[Browser]\r\nPath=/a/b/c\r\nFile=x\r\n[Other]\r\nk=v\r\n");
+}
+
+template<std::size_t N> QByteArray bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
+} // namespace
 
 class TestIniFile : public QObject
 {
@@ -22,6 +42,8 @@ private slots:
     void refusedWritesLeaveTheFile();
     void unreadablePaths();
     void failedWriteCreatesNothing();
+    void folderClosedToNewFiles_data();
+    void folderClosedToNewFiles();
     void fileExists_data();
     void fileExists();
 
@@ -119,8 +141,15 @@ void TestIniFile::readRules_data()
     QTest::newRow("binary garbage") << garbage << "S"
                                     << "K" << Status::Missing << "";
     QTest::newRow("garbage around a key")
-        << QByteArray("\0\xFF[S\0]\r\n\xC3K=\xFE\xFF\r\n[S]\r\nK=\xFF\r\n", 27) << "S"
-        << "K" << Status::Found << QString(QChar::ReplacementCharacter);
+        << bytes("\0\xFF[S\0]\r\n\xC3K=\xFE\xFF\r\n[S]\r\nK=\xFF\r\n") << "S"
+        << "K" << Status::Found << QStringLiteral("\u00FF");
+    // Not UTF-8, so written in the Windows code page: names and values alike.
+    QTest::newRow("Windows-1252 value")
+        << QByteArray("[Browser]\r\nPath=C:\\Caf\xE9\\\x80\r\n") << "Browser"
+        << "Path" << Status::Found << QStringLiteral("C:\\Caf\u00E9\\\u20AC");
+    QTest::newRow("Windows-1252 names")
+        << QByteArray("[G\xC9N\xC9RAL]\r\nCl\xE9=v\r\n") << QStringLiteral("g\u00E9n\u00E9ral")
+        << QStringLiteral("CL\u00C9") << Status::Found << "v";
 }
 
 void TestIniFile::readRules()
@@ -192,10 +221,17 @@ void TestIniFile::writeRules_data()
     QTest::newRow("UTF-8 value") << false << QByteArray() << "Browser"
                                  << "Path" << QStringLiteral("/home/j\u00F6rg")
                                  << QByteArray("[Browser]\r\nPath=/home/j\xC3\xB6rg\r\n");
-    QTest::newRow("garbage kept byte for byte")
-        << true << QByteArray("\0\xFF\r\x80\n", 5) << "S"
-        << "K"
-        << "v" << QByteArray("\0\xFF\r\x80\n[S]\r\nK=v\r\n", 15);
+    QTest::newRow("garbage kept byte for byte") << true << bytes("\0\xFF\r\x80\n") << "S"
+                                                << "K"
+                                                << "v" << bytes("\0\xFF\r\x80\n[S]\r\nK=v\r\n");
+    QTest::newRow("Windows-1252 file keeps its code page")
+        << true << QByteArray("[Browser]\r\nPath=C:\\Caf\xE9\r\nFile=x\r\n") << "Browser"
+        << "File" << QStringLiteral("/opt/\u00C9t\u00E9 \u20AC")
+        << QByteArray("[Browser]\r\nPath=C:\\Caf\xE9\r\nFile=/opt/\xC9t\xE9 \x80\r\n");
+    QTest::newRow("Windows-1252 file moves to UTF-8 for a character it cannot hold")
+        << true << QByteArray("[Browser]\r\nPath=C:\\Caf\xE9\r\n") << "Browser"
+        << "File" << QStringLiteral("/home/\u0151")
+        << QByteArray("[Browser]\r\nPath=C:\\Caf\xC3\xA9\r\nFile=/home/\xC5\x91\r\n");
 }
 
 void TestIniFile::writeRules()
@@ -312,6 +348,70 @@ void TestIniFile::failedWriteCreatesNothing()
     QVERIFY(!ini.write(QStringLiteral("Browser"), QStringLiteral("Path"), QStringLiteral("/srv")));
     QVERIFY(!ini.errorString().isEmpty());
     QVERIFY(!QFileInfo::exists(pathOf(QStringLiteral("no"))));
+}
+
+void TestIniFile::folderClosedToNewFiles_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray before = settingsInClosedFolder();
+    QTest::newRow("longer") << "/a/b/c/d/e/f" << false
+                            << QByteArray("; mine\r\n[Browser]\r\nPath=/a/b/c/d/e/f\r\nFile=x\r\n"
+                                          "[Other]\r\nk=v\r\n");
+    QTest::newRow("shorter") << "/" << false
+                             << QByteArray("; mine\r\n[Browser]\r\nPath=/\r\nFile=x\r\n"
+                                           "[Other]\r\nk=v\r\n");
+    QTest::newRow("longer on a full disk") << "/a/b/c/d/e/f" << true << before;
+}
+
+// A program folder that takes no new file, holding a settings file the user
+// may write: the write cannot go through a temporary file beside it.
+void TestIniFile::folderClosedToNewFiles()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, diskFull);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("PnlCrew.ini"));
+    put(path, settingsInClosedFolder());
+    const QByteArray dir = QFile::encodeName(folder.path());
+    const QByteArray file = QFile::encodeName(path);
+    // The superuser writes anywhere, so the write runs as an ordinary user who
+    // owns the file but not the folder.
+    const bool root = ::geteuid() == 0;
+    const uid_t user = 65534;
+    QCOMPARE(::chmod(dir.constData(), 0555), 0);
+    if (root)
+        QCOMPARE(::chown(file.constData(), user, user), 0);
+    // A full disk, as the file size limit (which holds for everyone).
+    rlimit unlimited {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = unlimited;
+    if (diskFull)
+        full.rlim_cur = rlim_t(settingsInClosedFolder().size());
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    if (root)
+        QCOMPARE(::seteuid(user), 0);
+
+    IniFile ini(path);
+    const bool written = ini.write(QStringLiteral("Browser"), QStringLiteral("Path"), value);
+    const QString error = ini.errorString();
+
+    if (root)
+        QCOMPARE(::seteuid(0), 0);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(::chmod(dir.constData(), 0700), 0);
+    QCOMPARE(written, !diskFull);
+    QCOMPARE(error.isEmpty(), !diskFull);
+    QCOMPARE(contentOf(path), after);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList {QStringLiteral("PnlCrew.ini")});
 }
 
 void TestIniFile::fileExists_data()
