@@ -100,11 +100,12 @@ float BorderDrag::localY() const
 void BorderDrag::mouseMove(int n, int button, float x, float y)
 {
     const LayoutState &s = m_editor.state();
+    // Every orientation but "Cols" takes the rows' rules, as the writer does.
     const bool columns = s.Orientation == Cols;
-    if (!columns && s.Orientation != Rows)
-        return; // no layout yet
     if (n < 0 || n >= frameCount() || !hasCurrent())
         return;
+    if (!s.panels[n].Visible)
+        return; // no layout yet
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
 

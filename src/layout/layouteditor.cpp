@@ -349,14 +349,17 @@ void LayoutEditor::applyEnablingRule()
     setEnabled(QStringLiteral("AddFrame"), false);
     setEnabled(QStringLiteral("ButRemove"), false);
     const FramePanel &c = m_state.panel(m_state.CurrentFrame);
+    // An edge a hair short of the side still touches it: files written with
+    // seven significant digits read back a few thousandths of a twip off.
+    constexpr float Hair = 0.01f;
     if (m_state.Orientation == Rows) {
-        const bool atRight = c.Left + c.Width >= FrmScreen::ScaleWidth;
+        const bool atRight = c.Left + c.Width >= FrmScreen::ScaleWidth - Hair;
         if (atRight && c.Left != 0)
             setEnabled(QStringLiteral("ButRemove"), true);
         if (atRight)
             setEnabled(QStringLiteral("AddFrame"), true);
     } else if (m_state.Orientation == Cols) {
-        const bool atBottom = c.Top + c.Height >= FrmScreen::Height;
+        const bool atBottom = c.Top + c.Height >= FrmScreen::Height - Hair;
         if (atBottom && c.Top != 0)
             setEnabled(QStringLiteral("ButRemove"), true);
         if (atBottom)

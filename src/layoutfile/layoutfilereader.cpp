@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layoutfile/layoutfilereader.h"
 
+#include "layout/layoutstate.h"
 #include "layoutfile/ansicodec.h"
 
 #include <QIODevice>
 
+#include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -77,11 +78,35 @@ std::optional<float> LayoutFileReader::toSingle(const QString &text)
     const QByteArray field = text.trimmed().toLatin1();
     if (field.isEmpty() || numberLength(field, 0) != field.size())
         return std::nullopt;
-    bool ok = false;
-    const double value = field.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    // Straight to single precision: going through a double would round twice
+    // and could miss the value the text was written for.
+    const char *first = field.constData() + (field.startsWith('+') ? 1 : 0);
+    const char *last = field.constData() + field.size();
+    float value = 0;
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
         return std::nullopt;
-    return static_cast<float>(value);
+    return value;
+}
+
+QString LayoutFileReader::frameFault(const LayoutFileData::Frame &frame)
+{
+    for (const QString *field : {&frame.name, &frame.options, &frame.source}) {
+        for (const QChar c : *field) {
+            // They would end up inside the mark-up's attributes.
+            if (c.category() == QChar::Other_Control)
+                return QStringLiteral("its Name or Frame URL holds a control character.");
+        }
+    }
+    if (frame.width < 0 || frame.height < 0)
+        return QStringLiteral("it has a negative size.");
+    // Double precision: the sums must not round a frame back inside.
+    const double slack = AreaSlack;
+    if (frame.left < -slack || frame.top < -slack
+        || double(frame.left) + frame.width > FrmScreen::Width + slack
+        || double(frame.top) + frame.height > FrmScreen::Height + slack)
+        return QStringLiteral("it lies outside the drawing area.");
+    return QString();
 }
 
 bool LayoutFileReader::fail(const QString &reason)
@@ -210,9 +235,9 @@ std::optional<LayoutFileData> LayoutFileReader::read(QIODevice &device)
             }
             *geometry[i] = *value;
         }
-        // A panel cannot have a negative size.
-        if (frame.width < 0 || frame.height < 0) {
-            fail(QStringLiteral("Frame %1 has a negative size.").arg(f + 1));
+        const QString fault = frameFault(frame);
+        if (!fault.isEmpty()) {
+            fail(QStringLiteral("Frame %1: %2").arg(f + 1).arg(fault));
             return std::nullopt;
         }
         data.frames.append(frame);

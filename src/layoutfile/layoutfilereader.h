@@ -23,6 +23,10 @@ public:
     // Geometry beyond this many twips (over 60000 pixels) is no drawing-area
     // position; it would also overflow the percentage arithmetic.
     static constexpr float MaxCoordinate = 1000000.0f;
+    // How far a frame may reach past the drawing area's sides: the neighbour
+    // tolerance of the editing rules. Anything further would write sizes over
+    // 100 % into the mark-up.
+    static constexpr float AreaSlack = 10.0f;
 
     std::optional<LayoutFileData> read(QIODevice &device);
     QString errorString() const { return m_error; }
@@ -33,6 +37,9 @@ public:
     // A coordinate field as single precision, surrounding blanks and the line
     // end ignored. Nothing for non-numeric text, NaN, infinities or overflow.
     static std::optional<float> toSingle(const QString &text);
+    // Why a frame cannot be part of a layout (control characters in its texts,
+    // a negative size, a place outside the drawing area), or empty.
+    static QString frameFault(const LayoutFileData::Frame &frame);
 
 private:
     bool readAt(QIODevice &device, qint64 offset, int length, QByteArray &bytes);

@@ -54,7 +54,16 @@ QString LayoutFileWriter::formatSingle(float value)
 {
     if (value == 0)
         return QStringLiteral("0"); // no "-0"
-    QString text = QString::number(static_cast<double>(value), 'g', 7);
+    if (std::trunc(value) == value && std::fabs(value) < 1e15f)
+        return QString::number(static_cast<qint64>(value));
+    // Nine significant digits always read back as the same single value; fewer
+    // usually do, and keep the file as short and readable as before.
+    QString text;
+    for (int digits = 1; digits <= 9; ++digits) {
+        text = QString::number(static_cast<double>(value), 'g', digits);
+        if (LayoutFileReader::toSingle(text) == value)
+            break;
+    }
     return text.replace(u'e', u'E');
 }
 
@@ -91,11 +100,14 @@ QString LayoutFileWriter::check(const LayoutState &state)
         const FramePanel &p = state.panel(k);
         // The same limits the reader applies, so every saved file opens again.
         for (const float value : {p.Top, p.Left, p.Width, p.Height}) {
-            if (!std::isfinite(value) || std::fabs(value) > LayoutFileReader::MaxCoordinate)
+            if (!std::isfinite(value))
                 return refusal(k, QStringLiteral("its position or size is out of range."));
         }
-        if (p.Width < 0 || p.Height < 0)
-            return refusal(k, QStringLiteral("its position or size is out of range."));
+        const LayoutFileData::Frame frame {fields[0], fields[1], fields[2], p.Top,
+                                           p.Left,    p.Width,   p.Height};
+        const QString fault = LayoutFileReader::frameFault(frame);
+        if (!fault.isEmpty())
+            return refusal(k, fault);
         const qsizetype length = frameLine(state, k).size();
         if (length > MaxTextLength)
             return refusal(k,

@@ -27,6 +27,8 @@ private slots:
     void neighbourLists();
     void dragSequences_data();
     void dragSequences();
+    void otherOrientationsDragAsRows_data();
+    void otherOrientationsDragAsRows();
 
 private:
     static void build(LayoutEditor &editor, const QString &setup);
@@ -408,6 +410,45 @@ void TestBorderDrag::dragSequences()
     play(editor, drag, events);
     checkFrames(editor, frames);
     checkState(editor, state);
+}
+
+void TestBorderDrag::otherOrientationsDragAsRows_data()
+{
+    QTest::addColumn<QString>("orientation");
+    QTest::newRow("lower case") << "cols";
+    QTest::newRow("upper case") << "ROWS";
+    QTest::newRow("empty") << "";
+    QTest::newRow("word") << "Columns";
+}
+
+// A file may name any orientation; everything but "Cols" hovers and drags as
+// "Rows". Both layouts are three rows; one is then given the file's text.
+void TestBorderDrag::otherOrientationsDragAsRows()
+{
+    QFETCH(QString, orientation);
+    LayoutEditor rows;
+    build(rows, QStringLiteral("Rows 3"));
+    LayoutEditor other;
+    build(other, QStringLiteral("Rows 3"));
+    other.state().Orientation = orientation;
+
+    const QString events = QStringLiteral("press 0 500 900; move 0 1 500 905; move 0 1 500 1300");
+    for (LayoutEditor *editor : {&rows, &other}) {
+        BorderDrag drag(*editor);
+        drag.mouseMove(0, 0, 500, 900);
+        QCOMPARE(editor->drag().PointerShape, 7);
+        play(*editor, drag, events);
+        QVERIFY(editor->drag().Dragging);
+    }
+    checkFrames(rows, QStringLiteral("0:0,0,6315,1300 1:0,1300,6315,550"));
+    for (int k = 0; k < 3; ++k) {
+        const FramePanel &a = rows.state().panel(k);
+        const FramePanel &b = other.state().panel(k);
+        QCOMPARE(b.Left, a.Left);
+        QCOMPARE(b.Top, a.Top);
+        QCOMPARE(b.Width, a.Width);
+        QCOMPARE(b.Height, a.Height);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBorderDrag)

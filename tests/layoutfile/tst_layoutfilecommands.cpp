@@ -218,6 +218,52 @@ private slots:
                                                      .text(",_,14,,0,0,1,1\r\n")
                                                      .text(",b,14,,0,0,x,1\r\n")
                                                      .bytes();
+        QTest::newRow("columns far beyond the drawing area")
+            << RecordBuilder::head("2", "Cols", 2)
+                   .text(",a,14,,0,0,1000000,2775\r\n")
+                   .text(",b,14,,0,1000000,1000000,2775\r\n")
+                   .bytes();
+        QTest::newRow("line break inside a name")
+            << RecordBuilder::head("1").text(",a\r\n<b,14,,0,0,6315,2775\r\n").bytes();
+    }
+
+    // Files written with seven significant digits: 2204.0625 was written as
+    // 2204.062, so the bottom frame of the column ends a hair above the bottom
+    // of the drawing area. That must not keep Add and Remove from it.
+    void sevenDigitFileLocksNoFrame_data()
+    {
+        QTest::addColumn<QByteArray>("frames");
+        QTest::addColumn<bool>("atBottom");
+        QTest::newRow("half a thousandth short")
+            << QByteArray(",a,14,,0,0,6315,2204.062\r\n,b,14,,2204.062,0,6315,570.9375\r\n")
+            << true;
+        QTest::newRow("a fiftieth short still is")
+            << QByteArray(",a,14,,0,0,6315,2204.06\r\n,b,14,,2204.06,0,6315,570.92\r\n") << false;
+    }
+    void sevenDigitFileLocksNoFrame()
+    {
+        QFETCH(QByteArray, frames);
+        QFETCH(bool, atBottom);
+        RecordBuilder file = RecordBuilder::head("2", "Cols", 1);
+        for (const QByteArray &line : frames.split('\n')) {
+            if (!line.isEmpty())
+                file.text(line + '\n');
+        }
+        const QString name = path(QStringLiteral("sevendigits.pcw"));
+        QVERIFY(writeFile(name, file.bytes()));
+        ScriptedDialogs dialogs;
+        LayoutEditor editor(&dialogs);
+        QCOMPARE(LayoutFileCommands::openFile(editor, dialogs, name),
+                 LayoutFileCommands::OpenResult::Opened);
+        const FramePanel &bottom = editor.state().panel(1);
+        QVERIFY(bottom.Top + bottom.Height < FrmScreen::Height);
+        for (const char *command : {"AddFrame", "ButRemove"})
+            QCOMPARE(editor.controls().isEnabled(QLatin1String(command)), atBottom);
+        if (!atBottom)
+            return;
+        editor.addFrameClick();
+        QCOMPARE(editor.state().LastFrame, 2);
+        QVERIFY(editor.controls().isEnabled(QStringLiteral("ButRemove")));
     }
     void failedOpenLeavesTheStartState()
     {

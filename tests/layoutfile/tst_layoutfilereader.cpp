@@ -163,6 +163,34 @@ private slots:
             << RecordBuilder::head("1").text(",n,14,,0,0,6315,1387,5\r\n").bytes();
         QTest::newRow("second frame bad")
             << RecordBuilder::head("2").text(good).text(",m,14,,0,0,x,1\r\n").bytes();
+        // Control characters would be copied into the mark-up's attributes.
+        QTest::newRow("CR LF inside the name")
+            << RecordBuilder::head("1").text(",a\r\nb,14,,0,0,6315,2775\r\n").bytes();
+        QTest::newRow("NUL inside the source")
+            << RecordBuilder::head("1")
+                   .text(QByteArray(",n,14,a") + '\0' + "b,0,0,6315,2775\r\n")
+                   .bytes();
+        QTest::newRow("tab inside the option code")
+            << RecordBuilder::head("1").text(",n,1\t4,,0,0,6315,2775\r\n").bytes();
+        QTest::newRow("undefined Windows-1252 byte")
+            << RecordBuilder::head("1").text(",n,14,\x81.htm,0,0,6315,2775\r\n").bytes();
+        QTest::newRow("delete character")
+            << RecordBuilder::head("1").text(",n\x7f,14,,0,0,6315,2775\r\n").bytes();
+        // Beyond the drawing area by more than the 10-twip neighbour tolerance.
+        QTest::newRow("columns of 15835 %") << RecordBuilder::head("2")
+                                                   .text(",a,14,,0,0,1000000,2775\r\n")
+                                                   .text(",b,14,,0,1000000,1000000,2775\r\n")
+                                                   .bytes();
+        QTest::newRow("left edge 10.5 twips out")
+            << RecordBuilder::head("1").text(",n,14,,0,-10.5,6315,2775\r\n").bytes();
+        QTest::newRow("top edge 11 twips out")
+            << RecordBuilder::head("1").text(",n,14,,-11,0,6315,2775\r\n").bytes();
+        QTest::newRow("right edge 10.5 twips out")
+            << RecordBuilder::head("1").text(",n,14,,0,0,6325.5,2775\r\n").bytes();
+        QTest::newRow("bottom edge 10.5 twips out")
+            << RecordBuilder::head("1").text(",n,14,,0,0,6315,2785.5\r\n").bytes();
+        QTest::newRow("outside by position alone")
+            << RecordBuilder::head("1").text(",n,14,,0,7000,0,0\r\n").bytes();
     }
     void refused()
     {
@@ -209,9 +237,14 @@ private slots:
             << "35"
             << "a.htm" << 1387.5f;
         QTest::newRow("Windows-1252 bytes")
-            << RecordBuilder::head("1").text(",caf\xe9\x80,14,\x81.htm,0,0,6315,2775").bytes()
+            << RecordBuilder::head("1").text(",caf\xe9\x80,14,\x9f.htm,0,0,6315,2775").bytes()
             << "Cols" << 1 << 1 << QStringLiteral("caf\u00e9\u20ac") << "14"
-            << QStringLiteral("\u0081.htm") << 2775.0f;
+            << QStringLiteral("\u0178.htm") << 2775.0f;
+        QTest::newRow("10 twips out on every side")
+            << RecordBuilder::head("1").text(",n,14,,-10,-10,6335,2795\r\n").bytes() << "Cols" << 1
+            << 1 << "n"
+            << "14"
+            << "" << 2795.0f;
         QTest::newRow("no line end, spaces around numbers")
             << RecordBuilder::head("1").text(",,,, 0 , 0 ,6315, 2775 ").bytes() << "Cols" << 1 << 1
             << ""

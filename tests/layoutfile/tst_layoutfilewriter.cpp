@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 class TestLayoutFileWriter : public QObject
@@ -36,7 +37,12 @@ private slots:
         QTest::newRow("quarter") << 1578.75f << "1578.75";
         QTest::newRow("below one") << 0.5f << "0.5";
         QTest::newRow("seven digits") << 6315.0f / 7 << "902.1429";
-        QTest::newRow("a third") << 1000.0f / 3 << "333.3333";
+        // Fewest digits that read back to the same single value, nine at most.
+        QTest::newRow("a third needs eight") << 1000.0f / 3 << "333.33334";
+        QTest::newRow("a sixteenth needs eight") << 2204.0625f << "2204.0625";
+        QTest::newRow("next after one needs eight") << std::nextafter(1.0f, 2.0f) << "1.0000001";
+        QTest::newRow("nine digits") << 112.81444549560547f << "112.814445";
+        QTest::newRow("tiny") << 1e-5f << "1E-05";
         QTest::newRow("large whole") << 1000000.0f << "1000000";
     }
     void formatSingle()
