@@ -6,6 +6,7 @@
 #include "app/helpviewer.h"
 #include "forms/artwork.h"
 #include "forms/captionframe.h"
+#include "forms/controlcharacterfilter.h"
 #include "forms/formdesign.h"
 #include "html/framesetwriter.h"
 #include "html/sourceaddress.h"
@@ -190,6 +191,8 @@ void Form1::buildPropertyPanel()
     m_srcText->setObjectName(QStringLiteral("SRCtext"));
     m_srcText->setGeometry(FormDesign::twips(1320, 600, 4035, 285));
     m_srcText->setFont(FormDesign::font(8.25, false));
+    m_txtName->setValidator(new ControlCharacterFilter(m_txtName));
+    m_srcText->setValidator(new ControlCharacterFilter(m_srcText));
 
     m_picture1 = new QLabel(m_frame4);
     m_picture1->setObjectName(QStringLiteral("Picture1"));

@@ -25,14 +25,24 @@ QString withoutFinalComma(QString text)
 
 } // namespace
 
-FramesetWriter::FramesetWriter(const LayoutState &state)
+FramesetWriter::FramesetWriter(const LayoutState &state, Search search)
     : m_state(state)
+    , m_search(search)
 {
+    startBuild();
 }
 
-QString FramesetWriter::build(const LayoutState &state, Variant variant)
+FramesetWriter::~FramesetWriter() = default;
+
+void FramesetWriter::startBuild()
 {
-    FramesetWriter writer(state);
+    m_written = QVector<bool>(m_state.panels.size(), false);
+    m_index.reset();
+}
+
+QString FramesetWriter::build(const LayoutState &state, Variant variant, Search search)
+{
+    FramesetWriter writer(state, search);
     writer.WalkFrame = 0;
     writer.OpeningTag.clear();
     writer.FramesetText.clear();
@@ -91,8 +101,15 @@ QString FramesetWriter::sourceValue(const QString &source, Variant variant)
     return source;
 }
 
+QString FramesetWriter::attributeValue(const QString &text)
+{
+    QString value = text;
+    return value.replace(u'"', QStringLiteral("&quot;"));
+}
+
 void FramesetWriter::outerColumns(Variant variant)
 {
+    startBuild();
     if (!hasPanel(0))
         return;
     const float whole = FrmScreen::Width;
@@ -102,7 +119,7 @@ void FramesetWriter::outerColumns(Variant variant)
     innerColumn(variant);
     // Each column is found from the previous column's top frame, not from WalkFrame,
     // which the inner builder leaves at the column's bottom frame.
-    walk(0, &FramesetWriter::isRightNeighbour, [&](int t) {
+    walk(0, NeighbourIndex::Direction::Right, [&](int t) {
         WalkFrame = t;
         OpeningTag += percent(m_state.panel(t).Width, whole);
         innerColumn(variant);
@@ -113,6 +130,7 @@ void FramesetWriter::outerColumns(Variant variant)
 
 void FramesetWriter::outerRows(Variant variant)
 {
+    startBuild();
     if (!hasPanel(0))
         return;
     const float whole = FrmScreen::Height;
@@ -120,7 +138,7 @@ void FramesetWriter::outerRows(Variant variant)
     WalkFrame = 0;
     opening += percent(m_state.panel(0).Height, whole);
     innerRow(variant);
-    walk(0, &FramesetWriter::isLowerNeighbour, [&](int t) {
+    walk(0, NeighbourIndex::Direction::Down, [&](int t) {
         WalkFrame = t;
         opening += percent(m_state.panel(t).Height, whole);
         innerRow(variant);
@@ -140,7 +158,7 @@ void FramesetWriter::innerColumn(Variant variant)
     opening += percent(m_state.panel(start).Height, whole);
     QString tags = indent + frameTag(start, variant);
     int count = 1;
-    walk(start, &FramesetWriter::isLowerNeighbour, [&](int b) {
+    walk(start, NeighbourIndex::Direction::Down, [&](int b) {
         WalkFrame = b;
         ++count;
         opening += percent(m_state.panel(b).Height, whole);
@@ -164,7 +182,7 @@ void FramesetWriter::innerRow(Variant variant)
     OpeningTag += percent(m_state.panel(start).Width, whole);
     QString tags = indent + frameTag(start, variant);
     int count = 1;
-    walk(start, &FramesetWriter::isRightNeighbour, [&](int b) {
+    walk(start, NeighbourIndex::Direction::Right, [&](int b) {
         WalkFrame = b;
         ++count;
         OpeningTag += percent(m_state.panel(b).Width, whole);
@@ -186,11 +204,12 @@ QString FramesetWriter::frameTag(int k, Variant variant) const
     while (firstNonSpace < source.size() && source.at(firstNonSpace) == u' ')
         ++firstNonSpace;
     if (firstNonSpace < source.size())
-        tag += QStringLiteral(" SRC=") + Quote + sourceValue(source, variant) + Quote;
+        tag += QStringLiteral(" SRC=") + Quote + attributeValue(sourceValue(source, variant))
+            + Quote;
 
     const QString name = m_state.FrameNames.value(k);
     if (!name.isEmpty() && name != QStringLiteral(" "))
-        tag += QStringLiteral(" NAME=") + Quote + name + Quote;
+        tag += QStringLiteral(" NAME=") + Quote + attributeValue(name) + Quote;
 
     return tag + QStringLiteral(">") + LineEnd;
 }
@@ -226,25 +245,56 @@ int FramesetWriter::lastCandidate() const
     return std::min<int>(m_state.LastFrame, static_cast<int>(m_state.panels.size()) - 1);
 }
 
-void FramesetWriter::walk(int start, bool (FramesetWriter::*isNeighbour)(int, int) const,
-                          const std::function<void(int)> &visit) const
+void FramesetWriter::take(int k)
+{
+    if (k >= 0 && k < m_written.size())
+        m_written[k] = true;
+    if (m_index)
+        m_index->take(k);
+}
+
+int FramesetWriter::nextNeighbour(NeighbourIndex::Direction direction, int from, int after)
 {
     const int last = lastCandidate();
-    // A frame already on this walk is no candidate again: panels of (near) zero
-    // size could otherwise be each other's neighbours and the walk never end.
-    QVector<bool> reached(std::max(last + 1, start + 1), false);
-    reached[start] = true;
+    if (m_search == Search::Indexed) {
+        if (!m_index) {
+            m_index = std::make_unique<NeighbourIndex>(m_state, last, Tolerance);
+            for (int k = 0; k < m_written.size(); ++k) {
+                if (m_written[k])
+                    m_index->take(k);
+            }
+        }
+        return m_index->next(direction, from, after);
+    }
+    const bool right = direction == NeighbourIndex::Direction::Right;
+    for (int b = std::max(after + 1, 1); b <= last; ++b) {
+        if (!m_written[b] && (right ? isRightNeighbour(from, b) : isLowerNeighbour(from, b)))
+            return b;
+    }
+    return -1;
+}
+
+// Each search runs over the frame numbers in ascending order and continues
+// from the frame it took with that frame as the new start; a pass that found
+// something is followed by another from the lowest number.
+void FramesetWriter::walk(int start, NeighbourIndex::Direction direction,
+                          const std::function<void(int)> &visit)
+{
+    take(start);
     int current = start;
     bool found = true;
     while (found) {
         found = false;
-        for (int b = 1; b <= last; ++b) {
-            if (!reached[b] && (this->*isNeighbour)(current, b)) {
-                reached[b] = true;
-                current = b;
-                found = true;
-                visit(b);
-            }
+        int after = 0;
+        for (int b = nextNeighbour(direction, current, after); b >= 0;
+             b = nextNeighbour(direction, current, after)) {
+            // Taken before the visit: an outer walk's visit runs an inner walk,
+            // which must not write this frame again.
+            take(b);
+            current = b;
+            found = true;
+            visit(b);
+            after = b;
         }
     }
 }

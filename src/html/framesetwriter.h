@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "html/neighbourindex.h"
+
 #include <QString>
+#include <QVector>
 
 #include <functional>
+#include <memory>
 
 struct LayoutState;
 
@@ -14,12 +18,21 @@ struct LayoutState;
 //
 // The builders follow the main window's calling protocol: reset the three fields,
 // call an outer builder, read FramesetText. build() does all of that.
+//
+// Each frame is written at most once per build (from the start of an outer
+// builder): a walk never takes a frame that an earlier walk of the same build
+// wrote. In a layout the editor makes no walk ever meets such a frame, but a
+// file can pile frames on one spot, and every walk would write them all again.
 class FramesetWriter
 {
 public:
     enum class Variant { Compile, Preview };
+    // How a walk finds the next neighbour: through an index, or by scanning the
+    // frames in ascending number as the rule is stated (kept as the reference).
+    enum class Search { Indexed, Scan };
 
-    explicit FramesetWriter(const LayoutState &state);
+    explicit FramesetWriter(const LayoutState &state, Search search = Search::Indexed);
+    ~FramesetWriter();
 
     // The text being built; builders append, the outer one finally prepends its tag.
     QString FramesetText;
@@ -42,10 +55,14 @@ public:
 
     // The finished block for the layout: fields reset, the columns builder exactly
     // when Orientation is "Cols", otherwise the rows builder.
-    static QString build(const LayoutState &state, Variant variant);
+    static QString build(const LayoutState &state, Variant variant,
+                         Search search = Search::Indexed);
 
     // The SRC value of one frame as the variant writes it.
     static QString sourceValue(const QString &source, Variant variant);
+    // A name or source as an attribute value: a double quote would end the
+    // attribute, so it is written as the entity; nothing else changes.
+    static QString attributeValue(const QString &text);
 
 private:
     void outerColumns(Variant variant);
@@ -57,11 +74,20 @@ private:
     QString percent(float size, float whole) const;
     bool isRightNeighbour(int a, int b) const;
     bool isLowerNeighbour(int a, int b) const;
-    // Visits every frame reached from start, in walk order.
-    void walk(int start, bool (FramesetWriter::*isNeighbour)(int, int) const,
-              const std::function<void(int)> &visit) const;
+    // The lowest-numbered frame above `after` that neighbours `from` in the
+    // direction and is not written yet, or -1.
+    int nextNeighbour(NeighbourIndex::Direction direction, int from, int after);
+    // Visits every frame reached from start, in walk order, marking each written.
+    void walk(int start, NeighbourIndex::Direction direction,
+              const std::function<void(int)> &visit);
+    void take(int k);
+    // Forgets what the previous build wrote.
+    void startBuild();
     bool hasPanel(int k) const;
     int lastCandidate() const;
 
     const LayoutState &m_state;
+    const Search m_search;
+    QVector<bool> m_written;
+    std::unique_ptr<NeighbourIndex> m_index; // made on first use in a build
 };

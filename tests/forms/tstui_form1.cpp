@@ -53,6 +53,8 @@ private slots:
     void pressSelectsFrame();
     void compilePutsTextOnClipboard();
     void propertyPanelEditsRecord();
+    void textBoxesTakeNoControlCharacters_data();
+    void textBoxesTakeNoControlCharacters();
     // Runs modal dialogs: before Quit, whose exit request ends every later event loop at once.
     void helpFromDialogOutlivesIt();
     void quitEndsOnlyThroughQuit();
@@ -294,6 +296,47 @@ void TestForm1::propertyPanelEditsRecord()
     QCOMPARE(m_form->findChild<QLineEdit *>("SRCtext")->text(),
              QStringLiteral("File:///home/user/web/a.htm"));
     QCOMPARE(m_dialogs->openRequests.first().startFolder, m_context->DefaultHtmlPath);
+}
+
+void TestForm1::textBoxesTakeNoControlCharacters_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("name, line breaks") << "txtName"
+                                       << "ab\r\ncd\n"
+                                       << "abcd";
+    QTest::newRow("name, tab and NUL")
+        << "txtName" << QStringLiteral("a\tb") + QChar(0) + u'c' << "abc";
+    QTest::newRow("source, line break and escape") << "SRCtext"
+                                                   << "x.htm\r\n\x1b<y>\u0085"
+                                                   << "x.htm<y>";
+    QTest::newRow("source, ordinary text untouched") << "SRCtext"
+                                                     << "File:///a b/\u00e9\u20ac.htm"
+                                                     << "File:///a b/\u00e9\u20ac.htm";
+}
+
+// Pasted text keeps everything but its control characters, which would be
+// copied into the mark-up.
+void TestForm1::textBoxesTakeNoControlCharacters()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    m_form->Form_Load();
+    LayoutEditor &editor = m_form->editor();
+    newLayout(editor, QStringLiteral("Cols"), 2);
+    m_form->syncFromEditor();
+    m_form->show();
+    auto *edit = m_form->findChild<QLineEdit *>(box);
+    QGuiApplication::clipboard()->setText(pasted);
+    edit->setFocus();
+    edit->paste();
+    QCOMPARE(edit->text(), kept);
+    const int current = editor.state().CurrentFrame;
+    QCOMPARE(box == QLatin1String("txtName") ? editor.state().FrameNames[current]
+                                             : editor.state().FrameSources[current],
+             kept);
 }
 
 void TestForm1::quitEndsOnlyThroughQuit()

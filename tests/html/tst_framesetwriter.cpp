@@ -230,9 +230,21 @@ void TestFramesetWriter::frameTag_data()
     QTest::newRow("folder address gives empty SRC")
         << ""
         << "File:///C|/web/" << c << "<FRAME SCROLLING=AUTO SRC=\"\">";
-    QTest::newRow("nothing escaped")
+    // A double quote would end the attribute; nothing else is escaped.
+    QTest::newRow("only the double quote escaped")
         << "a\"b<&>"
-        << "x y\"&.htm" << p << "<FRAME SCROLLING=AUTO SRC=\"x y\"&.htm\" NAME=\"a\"b<&>\">";
+        << "x y\"&.htm" << p
+        << "<FRAME SCROLLING=AUTO SRC=\"x y&quot;&.htm\" NAME=\"a&quot;b<&>\">";
+    QTest::newRow("name cannot add an attribute")
+        << "a\" onload=\"alert(1)"
+        << "" << c << "<FRAME SCROLLING=AUTO NAME=\"a&quot; onload=&quot;alert(1)\">";
+    QTest::newRow("source cannot close the tag")
+        << ""
+        << "\"><script>x()</script>" << c
+        << "<FRAME SCROLLING=AUTO SRC=\"&quot;><script>x()</script>\">";
+    QTest::newRow("quote in a shortened local address")
+        << ""
+        << "File:///C|/w/a\".htm" << c << "<FRAME SCROLLING=AUTO SRC=\"a&quot;.htm\">";
 }
 
 void TestFramesetWriter::frameTag()
