@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
   qt6-qpa-plugins libqt6svg6
   libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick
+  libxcb1-dev
+  xvfb xauth xdotool xclip x11-utils imagemagick openbox
   fonts-dejavu-core
 )
 

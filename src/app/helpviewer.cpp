@@ -31,9 +31,9 @@ HelpViewer *HelpViewer::showHelp(const QString &helpFile)
 {
     // Owned by no window, so it stays open when the window it was asked from
     // closes; closing it only hides it until the next request. While a modal
-    // dialog is open every other window is blocked, so the viewer is then hung
-    // on that dialog as a transient window: usable and kept above it, but not
-    // owned by it.
+    // dialog is open every other window is blocked, so the viewer is then made
+    // a transient window of that dialog, which keeps it usable beside it,
+    // without the dialog owning it.
     static QPointer<HelpViewer> viewer;
     if (!viewer)
         viewer = new HelpViewer;

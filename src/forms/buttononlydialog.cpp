@@ -2,14 +2,30 @@
 #include "forms/buttononlydialog.h"
 
 #include "platform/screenpointer.h"
+#include "platform/windowhints.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 
 ButtonOnlyDialog::ButtonOnlyDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setMouseTracking(true);
+}
+
+void ButtonOnlyDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        WindowHints::applyNoControlBox(this);
+}
+
+void ButtonOnlyDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        WindowHints::refuseStateChange(this);
 }
 
 void ButtonOnlyDialog::closeEvent(QCloseEvent *event)

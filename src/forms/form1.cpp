@@ -8,6 +8,7 @@
 #include "forms/captionframe.h"
 #include "forms/controlcharacterfilter.h"
 #include "forms/formdesign.h"
+#include "forms/outerframeplacement.h"
 #include "html/framesetwriter.h"
 #include "html/sourceaddress.h"
 #include "layout/borderdrag.h"
@@ -17,6 +18,7 @@
 #include "platform/browsericon.h"
 #include "platform/screenpointer.h"
 #include "platform/userdialogs.h"
+#include "platform/windowhints.h"
 #include "presentation/characterchoice.h"
 #include "presentation/picturestore.h"
 
@@ -31,6 +33,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -334,12 +337,13 @@ void Form1::Form_Activate()
     m_editor.controls().FrmScreenPicture = true;
     syncFromEditor();
     if (const QScreen *screen = this->screen()) {
-        // Centred in single precision, as the window's own twips would be.
         const QRect available = screen->geometry();
-        const QSize frame = frameGeometry().size();
-        const float left = (float(available.width()) - float(frame.width())) / 2.0f;
-        const float top = (float(available.height()) - float(frame.height())) / 2.0f;
-        move(available.left() + qRound(left), available.top() + qRound(top));
+        OuterFramePlacement::place(this, [available](const QSize &frame) {
+            // Centred in single precision, as the window's own twips would be.
+            const float left = (float(available.width()) - float(frame.width())) / 2.0f;
+            const float top = (float(available.height()) - float(frame.height())) / 2.0f;
+            return QPoint(available.left() + qRound(left), available.top() + qRound(top));
+        });
     }
     if (unloadSplash)
         unloadSplash();
@@ -350,6 +354,20 @@ bool Form1::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
     return QWidget::event(event);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        WindowHints::applyNoControlBox(this);
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        WindowHints::refuseStateChange(this);
 }
 
 void Form1::Exit_Program()

@@ -2,6 +2,7 @@
 #include "layout/form3.h"
 #include "forms/artwork.h"
 #include "forms/formdesign.h"
+#include "forms/outerframeplacement.h"
 
 #include "layout/layoutstate.h"
 #include "layout/spinbutton.h"
@@ -202,7 +203,8 @@ void Form3::showEvent(QShowEvent *event)
         outer = m_mainWindow->frameGeometry();
     else if (QScreen *screen = QGuiApplication::primaryScreen())
         outer = screen->geometry();
-    move(centredOver(outer, frameGeometry().size()));
+    OuterFramePlacement::place(this,
+                               [outer](const QSize &size) { return centredOver(outer, size); });
 }
 
 bool Form3::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 #include "app/appcontext.h"
 #include "forms/formdesign.h"
 #include "platform/soundplayer.h"
+#include "platform/windowhints.h"
 #include "presentation/picturestore.h"
 #include "presentation/pictureview.h"
 #include "presentation/shotlist.h"
@@ -67,7 +68,7 @@ QList<QPoint> shots()
 
 Form2::Form2(const AppContext &context, SoundPlayer &player, std::function<void()> showMain,
              QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+    : QWidget(parent, Qt::SplashScreen)
     , m_context(context)
     , m_player(player)
     , m_showMain(std::move(showMain))
@@ -114,6 +115,8 @@ void Form2::start()
     if (m_started || m_unloaded)
         return;
     m_started = true;
+    // Read by the window manager when the splash is shown, on either branch.
+    WindowHints::applyNoControlBox(this);
     centre();
     m_label2->setText(QStringLiteral("Panelcrew") + QStringLiteral(" v") + QStringLiteral("1.051"));
     if (!animationOn(m_context.Animations)) {

@@ -34,11 +34,15 @@ start_display() {
 }
 
 # Copies the program into a scratch folder, with a settings file of the given
-# content (printf format), and starts it.
+# content (printf format; none at all without an argument: a first run), and
+# starts it.
 start_program() {
     cp "$PANELCREW" "$workdir/panelcrew"
     cp "$(dirname "$PANELCREW")/Pchelp.hlp" "$workdir/" 2>/dev/null || true
-    printf "$1" > "$workdir/PnlCrew.ini"
+    rm -f "$workdir/PnlCrew.ini"
+    if [ $# -gt 0 ]; then
+        printf "$1" > "$workdir/PnlCrew.ini"
+    fi
     QT_QPA_PLATFORM=xcb "$workdir/panelcrew" >"$workdir/stdout.txt" 2>"$workdir/stderr.txt" &
     app_pid=$!
 }

@@ -240,6 +240,26 @@ private slots:
         QVERIFY(!state.DialogCancelled);
     }
 
+    void windowSystemCannotHideOrEnlargeIt_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("minimised") << Qt::WindowMinimized;
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+
+    void windowSystemCannotHideOrEnlargeIt()
+    {
+        QFETCH(Qt::WindowState, state);
+        LayoutState layout;
+        Form3 dialog(layout, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.setWindowState(state);
+        QTRY_COMPARE(dialog.windowState(), Qt::WindowNoState);
+        QVERIFY(dialog.isVisible());
+    }
+
     void focusOrder()
     {
         LayoutState state;

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox): what each window asks the window
+# manager to draw and allow, modal dialogs that cannot be minimised away from
+# their owner, and windows centred by their outer frame.
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+
+wm_pid=""
+trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; cleanup' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Retries a check (a command) for up to about five seconds.
+eventually() {
+    for _ in $(seq 1 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+start_openbox() {
+    HOME="$workdir" openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    eventually bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || fail "openbox did not start"
+}
+
+# The managed windows, one id a line.
+clients() {
+    xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr -d ',' | tr ' ' '\n' | grep . || true
+}
+
+# Prints the managed window with this exact title (or window type).
+client_titled() {
+    local id
+    for id in $(clients); do
+        if xprop -id "$id" WM_NAME 2>/dev/null | grep -q "= \"$1\"\$"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+client_of_type() {
+    local id
+    for id in $(clients); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "= $1"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The value of one property, as xprop prints it after "= ".
+prop() {
+    xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
+}
+
+owner_of() {
+    xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'
+}
+
+# Outer frame of a window: left top width height, from its client area and
+# the frame extents the window manager reports.
+outer_frame() {
+    local info x y w h l r t b
+    info=$(xwininfo -id "$1")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    IFS=', ' read -r l r t b <<<"$(prop "$1" _NET_FRAME_EXTENTS)"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# True when the centres of two rectangles (left top width height) lie within
+# a pixel of each other.
+same_centre() {
+    local a=($1) b=($2)
+    local dx=$(((2 * a[0] + a[2]) - (2 * b[0] + b[2])))
+    local dy=$(((2 * a[1] + a[3]) - (2 * b[1] + b[3])))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+centred_on_screen() {
+    same_centre "$(outer_frame "$1")" "0 0 1024 768"
+}
+centred_over() {
+    same_centre "$(outer_frame "$1")" "$(outer_frame "$2")"
+}
+
+# Mapped, and not minimised by the window manager.
+shown() {
+    xwininfo -id "$1" | grep -q "Map State: IsViewable" \
+        && ! prop "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
+}
+
+expect_equal() {
+    [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"
+}
+expect_actions() {
+    local window=$1 name=$2 actions
+    shift 2
+    actions=$(prop "$window" _NET_WM_ALLOWED_ACTIONS)
+    for a in "$@"; do
+        case $a in
+        !*) ! grep -qw "_NET_WM_ACTION_${a#!}" <<<"$actions" \
+                || fail "$name: allows ${a#!} ($actions)" ;;
+        *) grep -qw "_NET_WM_ACTION_$a" <<<"$actions" || fail "$name: does not allow $a ($actions)" ;;
+        esac
+    done
+}
+# A title bar: the frame is taller at the top than at the sides.
+expect_title_bar() {
+    local l r t b
+    IFS=', ' read -r l r t b <<<"$(prop "$1" _NET_FRAME_EXTENTS)"
+    [ "$t" -gt "$l" ] || fail "$2: no title bar ($l, $r, $t, $b)"
+}
+# The window manager minimises a modal dialog: it comes back, with its owner.
+expect_minimise_refused() {
+    local dialog=$1 owner=$2
+    xdotool windowminimize "$dialog"
+    sleep 0.2
+    eventually shown "$dialog" || fail "the minimised dialog stays hidden"
+    eventually shown "$owner" || fail "the dialog's owner stays hidden"
+}
+
+quit_program() {
+    local main=$1
+    for _ in 1 2 3; do
+        click_twips "$main" 6180 400 # ButQuit
+        for _ in $(seq 1 20); do
+            if ! kill -0 "$app_pid" 2>/dev/null; then
+                wait "$app_pid" || fail "the program ended with an error"
+                app_pid=""
+                return 0
+            fi
+            sleep 0.1
+        done
+    done
+    fail "the program did not end on Quit"
+}
+
+start_display
+start_openbox
+
+# A first run: the options dialog over the main window, the splash gone.
+start_program
+options=$(eventually client_titled "Frame Options") || fail "no options dialog"
+main=$(client_titled "Panelcrew") || fail "no main window"
+! client_of_type _NET_WM_WINDOW_TYPE_SPLASH >/dev/null || fail "the splash is still shown"
+expect_equal "options hints" "$(prop "$options" _MOTIF_WM_HINTS)" "0x3, 0x4, 0xa, 0x0, 0x0"
+expect_equal "options owner" "$(owner_of "$options")" "$main"
+prop "$options" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "options: not modal"
+expect_title_bar "$options" options
+expect_actions "$options" options MOVE '!RESIZE' '!MAXIMIZE_HORZ' '!MAXIMIZE_VERT'
+expect_minimise_refused "$options" "$main"
+for _ in 1 2 3; do
+    client_titled "Frame Options" >/dev/null || break
+    click_twips "$options" 3780 5880 # butCancel
+done
+! client_titled "Frame Options" >/dev/null || fail "the options dialog did not close"
+quit_program "$main"
+
+# The still splash, then the main window and the new-layout dialog.
+start_program '[SplashScreen]\r\nAnimations=1\r\n'
+splash=""
+for _ in $(seq 1 100); do
+    splash=$(client_of_type _NET_WM_WINDOW_TYPE_SPLASH) && break
+    sleep 0.05
+done
+[ -n "$splash" ] || fail "no splash window"
+# One request while the splash is up: hints, allowed actions, frame.
+splash_props=$(xprop -id "$splash" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS _NET_FRAME_EXTENTS)
+grep -qx '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x0, 0x2, 0x0, 0x0' <<<"$splash_props" \
+    || fail "splash hints: $splash_props"
+grep -qx '_NET_WM_ALLOWED_ACTIONS(ATOM) = _NET_WM_ACTION_CHANGE_DESKTOP' <<<"$splash_props" \
+    || fail "splash actions: $splash_props"
+
+main=$(eventually client_titled "Panelcrew") || fail "no main window"
+eventually centred_on_screen "$main" || fail "main window not centred: $(outer_frame "$main")"
+expect_equal "main hints" "$(prop "$main" _MOTIF_WM_HINTS)" "0x3, 0x6, 0xe, 0x0, 0x0"
+expect_title_bar "$main" "main window"
+expect_actions "$main" "main window" MOVE RESIZE
+
+dialog=""
+for _ in 1 2 3; do
+    click_twips "$main" 1080 400 # butNew
+    dialog=$(eventually client_titled "New Panelcrew") && break
+done
+[ -n "$dialog" ] || fail "no new-layout dialog"
+eventually centred_over "$dialog" "$main" \
+    || fail "dialog $(outer_frame "$dialog") not centred over $(outer_frame "$main")"
+expect_equal "dialog hints" "$(prop "$dialog" _MOTIF_WM_HINTS)" "0x3, 0x6, 0xe, 0x0, 0x0"
+expect_equal "dialog owner" "$(owner_of "$dialog")" "$main"
+expect_title_bar "$dialog" dialog
+expect_minimise_refused "$dialog" "$main"
+for _ in 1 2 3; do
+    client_titled "New Panelcrew" >/dev/null || break
+    click_twips "$dialog" 3540 5700 # Command2 (Cancel)
+done
+! client_titled "New Panelcrew" >/dev/null || fail "the new-layout dialog did not close"
+eventually centred_on_screen "$main" || fail "main window moved: $(outer_frame "$main")"
+quit_program "$main"
+echo "window manager: ok"
