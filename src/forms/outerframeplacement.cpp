@@ -2,6 +2,7 @@
 #include "forms/outerframeplacement.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QWidget>
 #include <QWindow>
 
@@ -29,13 +30,22 @@ void OuterFramePlacement::place(QWidget *window, Rule rule)
 
 void OuterFramePlacement::apply()
 {
-    // move() places the outer frame, as far as the frame is known.
-    m_window->move(m_rule(m_window->frameGeometry().size()));
+    // The frame as the window system reports it now (the widget's own copy of
+    // it may lag behind), and the window itself placed inside it.
+    QMargins frame;
+    if (const QWindow *handle = m_window->windowHandle())
+        frame = handle->frameMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        frame = QMargins();
+    const QSize size = m_window->size();
+    const QPoint outer = m_rule(size.grownBy(frame));
+    m_window->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size));
 }
 
 bool OuterFramePlacement::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
         apply();
         deleteLater();
     }

@@ -22,11 +22,23 @@ eventually() {
     "$@"
 }
 
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
+}
+# Started again if it gives up early (it can fail to connect to a display
+# that has only just come up on a busy machine).
 start_openbox() {
-    HOME="$workdir" openbox --sm-disable >/dev/null 2>&1 &
-    wm_pid=$!
-    eventually bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-        || fail "openbox did not start"
+    for _ in 1 2 3; do
+        HOME="$workdir" openbox --sm-disable >"$workdir/openbox.txt" 2>&1 &
+        wm_pid=$!
+        for _ in $(seq 1 200); do
+            wm_running && return 0
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+    done
+    cat "$workdir/openbox.txt" >&2
+    fail "openbox did not start"
 }
 
 # The managed windows, one id a line.
