@@ -431,8 +431,12 @@ void Form1::syncPanels()
         const int y1 = qRound((p.Top + p.Height) / FormDesign::TwipsPerPixel);
         w->setGeometry(x0, y0, x1 - x0, y1 - y0);
         w->setAppearance(p.Appearance);
-        if (w->pictureId() != p.Picture)
-            w->setPicture(p.Picture, PictureStore::Form4().picture(p.Picture));
+        if (w->pictureId() != p.Picture) {
+            // The blank whitens the whole panel; a head keeps its proportions.
+            w->setPicture(p.Picture, PictureStore::Form4().picture(p.Picture),
+                          p.Picture == CharacterChoice::Blank ? PanelWidget::Placement::Stretched
+                                                              : PanelWidget::Placement::Centred);
+        }
         w->setVisible(p.Visible);
     }
 }

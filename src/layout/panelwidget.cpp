@@ -57,10 +57,11 @@ void PanelWidget::setAppearance(int appearance)
     update();
 }
 
-void PanelWidget::setPicture(int pictureId, const QPixmap &picture)
+void PanelWidget::setPicture(int pictureId, const QPixmap &picture, Placement placement)
 {
     m_pictureId = pictureId;
     m_picture = picture;
+    m_placement = placement;
     fitPicture();
     update();
 }
@@ -72,8 +73,8 @@ void PanelWidget::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     const QRect inner = contentsRect();
-    painter.drawPixmap(inner.center().x() - m_shown.width() / 2,
-                       inner.center().y() - m_shown.height() / 2, m_shown);
+    painter.drawPixmap(inner.x() + (inner.width() - m_shown.width()) / 2,
+                       inner.y() + (inner.height() - m_shown.height()) / 2, m_shown);
 }
 
 void PanelWidget::resizeEvent(QResizeEvent *event)
@@ -82,8 +83,9 @@ void PanelWidget::resizeEvent(QResizeEvent *event)
     fitPicture();
 }
 
-// The picture centred in the panel, shrunk to fit where the panel is smaller;
-// scaled here, once per size, so that painting only copies pixels.
+// The picture centred in the panel, shrunk to fit where the panel is smaller,
+// or stretched over the whole face; scaled here, once per size, so that
+// painting only copies pixels.
 void PanelWidget::fitPicture()
 {
     const QSize inner = contentsRect().size();
@@ -91,13 +93,16 @@ void PanelWidget::fitPicture()
         m_shown = QPixmap();
         return;
     }
-    const bool fits = m_picture.width() <= inner.width() && m_picture.height() <= inner.height();
-    const QSize size
-        = fits ? m_picture.size() : m_picture.size().scaled(inner, Qt::KeepAspectRatio);
+    QSize size = inner;
+    if (m_placement == Placement::Centred) {
+        const bool fits
+            = m_picture.width() <= inner.width() && m_picture.height() <= inner.height();
+        size = fits ? m_picture.size() : m_picture.size().scaled(inner, Qt::KeepAspectRatio);
+    }
     if (size == m_picture.size())
         m_shown = m_picture;
     else if (size != m_shown.size() || m_shownFrom != m_picture.cacheKey())
-        m_shown = m_picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_shown = m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_shownFrom = m_picture.cacheKey();
 }
 

@@ -19,9 +19,13 @@ public:
     int index() const { return m_index; }
     void setAppearance(int appearance);
     int appearance() const { return m_appearance; }
+    // Centred: shown at its size, shrunk to fit a smaller panel (the heads).
+    // Stretched: covers the whole face (the plain blank).
+    enum class Placement { Centred, Stretched };
     // The picture and the id it was taken by (-1 = none), so that a sync
     // replaces it only when the frame's picture really changed.
-    void setPicture(int pictureId, const QPixmap &picture);
+    void setPicture(int pictureId, const QPixmap &picture,
+                    Placement placement = Placement::Centred);
     int pictureId() const { return m_pictureId; }
     QPixmap picture() const { return m_picture; }
 
@@ -41,6 +45,7 @@ private:
     int m_index;
     int m_appearance = 0;
     int m_pictureId = -1;
+    Placement m_placement = Placement::Centred;
     QPixmap m_picture;
     QPixmap m_shown; // m_picture as painted: fitted into the panel
     qint64 m_shownFrom = 0;

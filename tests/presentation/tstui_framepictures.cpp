@@ -170,9 +170,15 @@ private slots:
         m_context->Visibility = QStringLiteral("1");
         m_form->applyCharactersToAll();
         QCOMPARE(panelPictures(), QList<int>(2, CharacterChoice::Blank));
+        // The blank whitens the whole face; a head sits in the middle of the panel.
+        PanelWidget *first = m_form->panels().first();
+        QCOMPARE(first->grab().toImage().pixel(5, 5), qRgb(255, 255, 255));
+        QCOMPARE(first->grab().toImage().pixel(first->width() - 6, first->height() - 6),
+                 qRgb(255, 255, 255));
         m_context->Visibility = QStringLiteral("0");
         m_form->applyCharactersToAll();
         QCOMPARE(panelPictures(), QList<int>({rows + 2, rows + 3}));
+        QCOMPARE(first->grab().toImage().pixel(5, 5), qRgb(192, 192, 192));
     }
 
     // The line-up stays through a cancelled New and goes for good with a new layout.
