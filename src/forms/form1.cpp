@@ -10,6 +10,7 @@
 #include "forms/formdesign.h"
 #include "forms/outerframeplacement.h"
 #include "html/framesetwriter.h"
+#include "html/html5pagewriter.h"
 #include "html/sourceaddress.h"
 #include "layout/borderdrag.h"
 #include "layout/form3.h"
@@ -22,6 +23,7 @@
 #include "presentation/characterchoice.h"
 #include "presentation/picturestore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -135,6 +137,20 @@ void Form1::buildToolbar()
     on("butOptions", &Form1::butOptions_Click);
     on("ButQuit", &Form1::ButQuit_Click);
     on("ButHelp", &Form1::ButHelp_Click);
+
+    // The HTML5 variants hang off the buttons' context menus, so the toolbar
+    // looks as designed; a disabled button offers no menu.
+    const auto extra
+        = [this](const char *button, const char *name, const QString &text, void (Form1::*slot)()) {
+              auto *target = findChild<QToolButton *>(QLatin1String(button));
+              auto *action = new QAction(text, target);
+              action->setObjectName(QLatin1String(name));
+              target->addAction(action);
+              target->setContextMenuPolicy(Qt::ActionsContextMenu);
+              connect(action, &QAction::triggered, this, slot);
+          };
+    extra("ButCompile", "actCompileHtml5", QStringLiteral("Compile as HTML5 page"),
+          &Form1::compileHtml5Page);
 }
 
 void Form1::buildDrawingArea()
@@ -549,7 +565,24 @@ void Form1::ButRemove_Click()
 
 void Form1::ButCompile_Click()
 {
-    const QString text = FramesetWriter::build(m_editor.state(), FramesetWriter::Variant::Compile);
+    placeOnClipboard(
+        FramesetWriter::build(m_editor.state(), FramesetWriter::Variant::Compile),
+        QStringLiteral("The code for your Frames has been placed in the Clipboard.")
+            + QStringLiteral(" Use the Paste Function in your editor to add this code to your"
+                             " HTML document."));
+}
+
+void Form1::compileHtml5Page()
+{
+    placeOnClipboard(
+        Html5PageWriter::build(m_editor.state(), FramesetWriter::Variant::Compile),
+        QStringLiteral("The HTML5 page for your Frames has been placed in the Clipboard.")
+            + QStringLiteral(" Use the Paste Function in your editor to save it as an HTML"
+                             " document."));
+}
+
+void Form1::placeOnClipboard(const QString &text, const QString &doneMessage)
+{
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(text, QClipboard::Clipboard);
     if (clipboard->text(QClipboard::Clipboard) != text) {
@@ -559,10 +592,7 @@ void Form1::ButCompile_Click()
                 " Please close any program that is using the Clipboard and try again."));
         return;
     }
-    m_dialogs.message(
-        QStringLiteral("The code for your Frames has been placed in the Clipboard.")
-        + QStringLiteral(
-            " Use the Paste Function in your editor to add this code to your HTML document."));
+    m_dialogs.message(doneMessage);
 }
 
 void Form1::butSave_Click()

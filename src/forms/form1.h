@@ -66,6 +66,8 @@ public:
     void AddFrame_Click();
     void ButRemove_Click();
     void ButCompile_Click();
+    // The context menu of ButCompile: the layout as a whole HTML5 page.
+    void compileHtml5Page();
     void butSave_Click();
     void ButOpen_Click();
     void butOptions_Click();
@@ -90,6 +92,9 @@ private:
     void setTabOrderChain();
     void connectPropertyPanel();
     void syncPanels();
+    // Compile's ending: the text onto the clipboard, then the message; a
+    // clipboard that does not take it is said so and left alone.
+    void placeOnClipboard(const QString &text, const QString &doneMessage);
     void onPanelPressed(int index, int button, float x, float y);
     void onPanelMoved(int index, int button, float x, float y);
     void onPanelReleased(int index, int button, float x, float y);

@@ -53,6 +53,31 @@ QString FramesetWriter::build(const LayoutState &state, Variant variant, Search 
     return writer.FramesetText;
 }
 
+FramesetWriter::Structure FramesetWriter::structure(const LayoutState &state, Search search)
+{
+    Structure result;
+    result.columns = state.Orientation == QStringLiteral("Cols");
+    FramesetWriter writer(state, search);
+    writer.m_structure = &result;
+    if (result.columns)
+        writer.outerColumns(Variant::Preview);
+    else
+        writer.outerRows(Variant::Preview);
+    return result;
+}
+
+void FramesetWriter::recordGroup(float size, float whole)
+{
+    if (m_structure)
+        m_structure->groups.append(Group {percentOf(size, whole), {}});
+}
+
+void FramesetWriter::recordCell(int k, float size, float whole)
+{
+    if (m_structure && !m_structure->groups.isEmpty())
+        m_structure->groups.last().cells.append(Cell {k, percentOf(size, whole)});
+}
+
 void FramesetWriter::Count_Cols()
 {
     outerColumns(Variant::Compile);
@@ -116,12 +141,14 @@ void FramesetWriter::outerColumns(Variant variant)
     OpeningTag = QStringLiteral("<FRAMESET COLS=") + Quote;
     WalkFrame = 0;
     OpeningTag += percent(m_state.panel(0).Width, whole);
+    recordGroup(m_state.panel(0).Width, whole);
     innerColumn(variant);
     // Each column is found from the previous column's top frame, not from WalkFrame,
     // which the inner builder leaves at the column's bottom frame.
     walk(0, NeighbourIndex::Direction::Right, [&](int t) {
         WalkFrame = t;
         OpeningTag += percent(m_state.panel(t).Width, whole);
+        recordGroup(m_state.panel(t).Width, whole);
         innerColumn(variant);
     });
     OpeningTag = withoutFinalComma(OpeningTag) + Quote + QStringLiteral(">") + LineEnd;
@@ -137,10 +164,12 @@ void FramesetWriter::outerRows(Variant variant)
     QString opening = QStringLiteral(" <FRAMESET ROWS=") + Quote;
     WalkFrame = 0;
     opening += percent(m_state.panel(0).Height, whole);
+    recordGroup(m_state.panel(0).Height, whole);
     innerRow(variant);
     walk(0, NeighbourIndex::Direction::Down, [&](int t) {
         WalkFrame = t;
         opening += percent(m_state.panel(t).Height, whole);
+        recordGroup(m_state.panel(t).Height, whole);
         innerRow(variant);
     });
     opening = withoutFinalComma(opening) + Quote + QStringLiteral(">") + LineEnd;
@@ -156,12 +185,14 @@ void FramesetWriter::innerColumn(Variant variant)
     const int start = WalkFrame;
     QString opening = QStringLiteral(" <FRAMESET ROWS=") + Quote;
     opening += percent(m_state.panel(start).Height, whole);
+    recordCell(start, m_state.panel(start).Height, whole);
     QString tags = indent + frameTag(start, variant);
     int count = 1;
     walk(start, NeighbourIndex::Direction::Down, [&](int b) {
         WalkFrame = b;
         ++count;
         opening += percent(m_state.panel(b).Height, whole);
+        recordCell(b, m_state.panel(b).Height, whole);
         tags += indent + frameTag(b, variant);
     });
     opening = withoutFinalComma(opening) + Quote + QStringLiteral(">") + LineEnd;
@@ -180,12 +211,14 @@ void FramesetWriter::innerRow(Variant variant)
     const int start = WalkFrame;
     OpeningTag = QStringLiteral("  <FRAMESET COLS=") + Quote;
     OpeningTag += percent(m_state.panel(start).Width, whole);
+    recordCell(start, m_state.panel(start).Width, whole);
     QString tags = indent + frameTag(start, variant);
     int count = 1;
     walk(start, NeighbourIndex::Direction::Right, [&](int b) {
         WalkFrame = b;
         ++count;
         OpeningTag += percent(m_state.panel(b).Width, whole);
+        recordCell(b, m_state.panel(b).Width, whole);
         tags += indent + frameTag(b, variant);
     });
     OpeningTag = withoutFinalComma(OpeningTag) + Quote + QStringLiteral(">") + LineEnd;

@@ -58,6 +58,27 @@ public:
     static QString build(const LayoutState &state, Variant variant,
                          Search search = Search::Indexed);
 
+    // What a build writes, as data: the outer groups (the columns of a "Cols"
+    // layout, the rows of any other) in order, each with its percentage and its
+    // frames with theirs across the group. Other page writers lay the same
+    // frames out in the same shares from it.
+    struct Cell
+    {
+        int frame = 0;
+        int percent = 0;
+    };
+    struct Group
+    {
+        int percent = 0;
+        QVector<Cell> cells;
+    };
+    struct Structure
+    {
+        bool columns = true;
+        QVector<Group> groups;
+    };
+    static Structure structure(const LayoutState &state, Search search = Search::Indexed);
+
     // The SRC value of one frame as the variant writes it.
     static QString sourceValue(const QString &source, Variant variant);
     // A name or source as an attribute value: a double quote would end the
@@ -85,9 +106,13 @@ private:
     void startBuild();
     bool hasPanel(int k) const;
     int lastCandidate() const;
+    // Records into m_structure, when a caller asked for it.
+    void recordGroup(float size, float whole);
+    void recordCell(int k, float size, float whole);
 
     const LayoutState &m_state;
     const Search m_search;
     QVector<bool> m_written;
     std::unique_ptr<NeighbourIndex> m_index; // made on first use in a build
+    Structure *m_structure = nullptr;
 };

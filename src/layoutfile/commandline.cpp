@@ -2,6 +2,7 @@
 #include "layoutfile/commandline.h"
 
 #include "html/framesetwriter.h"
+#include "html/html5pagewriter.h"
 #include "layout/layouteditor.h"
 #include "layoutfile/ansicodec.h"
 #include "layoutfile/layoutfilecommands.h"
@@ -37,16 +38,21 @@ void print(QIODevice &device, const QString &text)
     device.write(text.toLocal8Bit());
 }
 
-int compile(const QString &path, QIODevice &out, QIODevice &err)
+int compile(const QString &path, bool html5, QIODevice &out, QIODevice &err)
 {
     StreamDialogs dialogs(err);
     LayoutEditor editor(&dialogs);
     if (LayoutFileCommands::openFile(editor, dialogs, path)
         != LayoutFileCommands::OpenResult::Opened)
         return LoadFailed;
-    const QString text = FramesetWriter::build(editor.state(), FramesetWriter::Variant::Compile);
-    // The layout came from a Windows-1252 file, so its text always encodes.
-    const std::optional<QByteArray> bytes = AnsiCodec::encode(text);
+    // The HTML5 page declares UTF-8, as that standard requires; the frameset
+    // mark-up keeps the code page of the layout file it came from, which always
+    // encodes its text.
+    const std::optional<QByteArray> bytes = html5
+        ? std::optional<QByteArray>(
+            Html5PageWriter::build(editor.state(), FramesetWriter::Variant::Compile).toUtf8())
+        : AnsiCodec::encode(
+            FramesetWriter::build(editor.state(), FramesetWriter::Variant::Compile));
     if (!bytes || out.write(*bytes) != bytes->size()) {
         dialogs.message(QStringLiteral("Unable to write the frameset text."));
         return LoadFailed;
@@ -59,7 +65,7 @@ int compile(const QString &path, QIODevice &out, QIODevice &err)
 QString CommandLine::helpText()
 {
     return QStringLiteral(
-        "Usage: panelcrew [--compile FILE]\n"
+        "Usage: panelcrew [--compile [--html5] FILE]\n"
         "\n"
         "Designs HTML frameset pages. Without options the program window opens.\n"
         "\n"
@@ -67,6 +73,8 @@ QString CommandLine::helpText()
         "  --compile FILE  Print the frameset mark-up of the layout file FILE (*.pcw)\n"
         "                  on standard output, as Compile places it on the clipboard,\n"
         "                  and exit.\n"
+        "  --html5         With --compile: print the layout as a whole HTML5 page\n"
+        "                  instead, its frames as IFRAME elements sized by CSS.\n"
         "  -h, --help      Show this help and exit.\n");
 }
 
@@ -75,18 +83,24 @@ std::optional<int> CommandLine::run(const QStringList &arguments, QIODevice &out
     const QStringList options = arguments.mid(1);
     const auto isOurs = [](const QString &a) {
         return a == QLatin1String("--compile") || a.startsWith(QLatin1String("--compile="))
-            || a == QLatin1String("--help") || a == QLatin1String("-h");
+            || a == QLatin1String("--html5") || a == QLatin1String("--help")
+            || a == QLatin1String("-h");
     };
     if (std::none_of(options.cbegin(), options.cend(), isOurs))
         return std::nullopt;
 
     QString file;
     bool compileAsked = false;
+    bool html5 = false;
     for (qsizetype i = 0; i < options.size(); ++i) {
         const QString &a = options.at(i);
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             print(out, helpText());
             return Success;
+        }
+        if (a == QLatin1String("--html5")) {
+            html5 = true;
+            continue;
         }
         if (a == QLatin1String("--compile") || a.startsWith(QLatin1String("--compile="))) {
             if (compileAsked) {
@@ -104,11 +118,15 @@ std::optional<int> CommandLine::run(const QStringList &arguments, QIODevice &out
         print(err, QStringLiteral("Unknown argument: %1\n\n").arg(a) + helpText());
         return UsageError;
     }
+    if (!compileAsked) {
+        print(err, QStringLiteral("--html5 goes with --compile.\n\n") + helpText());
+        return UsageError;
+    }
     if (file.isEmpty()) {
         print(err, QStringLiteral("--compile needs a layout file.\n\n") + helpText());
         return UsageError;
     }
-    return compile(file, out, err);
+    return compile(file, html5, out, err);
 }
 
 std::optional<int> CommandLine::run(int argc, char *argv[])

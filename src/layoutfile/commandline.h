@@ -8,7 +8,8 @@
 class QIODevice;
 
 // The program's command-line mode: "--compile FILE" prints the frameset mark-up
-// that Compile would place on the clipboard for that layout file, "--help" lists
+// that Compile would place on the clipboard for that layout file (with "--html5",
+// the layout as a whole HTML5 page instead), "--help" lists
 // the options. It runs before any application object exists, so no window,
 // splash or settings file is touched.
 class CommandLine

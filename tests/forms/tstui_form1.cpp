@@ -9,6 +9,7 @@
 #include "scripteddialogs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -52,6 +54,7 @@ private slots:
     void newLayoutShowsPanels();
     void pressSelectsFrame();
     void compilePutsTextOnClipboard();
+    void compileMenuPutsHtml5PageOnClipboard();
     void propertyPanelEditsRecord();
     void textBoxesTakeNoControlCharacters_data();
     void textBoxesTakeNoControlCharacters();
@@ -271,6 +274,31 @@ void TestForm1::compilePutsTextOnClipboard()
             "in your editor to add this code to your HTML document.")});
     m_form->ButCompile_Click();
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void TestForm1::compileMenuPutsHtml5PageOnClipboard()
+{
+    m_form->Form_Load();
+    auto *button = m_form->findChild<QToolButton *>("ButCompile");
+    QCOMPARE(button->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(button->actions().size(), 1);
+    QAction *action = button->actions().first();
+    QCOMPARE(action->text(), QStringLiteral("Compile as HTML5 page"));
+
+    newLayout(m_form->editor(), QStringLiteral("Cols"), 2);
+    m_form->editor().state().FrameSources[0] = QStringLiteral("File:///C|/web/a&b.htm");
+    m_form->syncFromEditor();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    action->trigger();
+    const QString page = QGuiApplication::clipboard()->text();
+    QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>\r\n")));
+    QVERIFY(page.contains(QStringLiteral(
+        "<iframe style=\"flex-grow: 50; overflow: auto\" src=\"a&amp;b.htm\"></iframe>")));
+    QCOMPARE(page.count(QStringLiteral("<iframe ")), 2);
+    QCOMPARE(m_dialogs->messages,
+             QStringList {QStringLiteral(
+                 "The HTML5 page for your Frames has been placed in the Clipboard. Use the "
+                 "Paste Function in your editor to save it as an HTML document.")});
 }
 
 void TestForm1::propertyPanelEditsRecord()

@@ -1,6 +1,7 @@
 # Runs the program in its command-line mode and compares standard output with
-# the expected bytes. Called by CTest with PROGRAM, LAYOUT, EXPECTED and ACTUAL.
-execute_process(COMMAND ${PROGRAM} --compile ${LAYOUT}
+# the expected bytes. Called by CTest with PROGRAM, LAYOUT, EXPECTED and ACTUAL,
+# and OPTIONS for more arguments.
+execute_process(COMMAND ${PROGRAM} --compile ${LAYOUT} ${OPTIONS}
                 OUTPUT_FILE ${ACTUAL}
                 ERROR_VARIABLE errors
                 RESULT_VARIABLE result)

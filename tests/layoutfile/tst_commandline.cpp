@@ -81,6 +81,24 @@ private slots:
         QCOMPARE(run({QStringLiteral("--compile=") + file}).out, r.out);
     }
 
+    // The whole HTML5 page, with --html5 before or after the file.
+    void compileHtml5()
+    {
+        const QString file = data("worked.pcw");
+        QFile expected(QStringLiteral(PANELCREW_TEST_DATA "/html/worked.html5.html"));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const QByteArray page = expected.readAll();
+        for (const QStringList &arguments :
+             {QStringList {"--compile", file, "--html5"},
+              QStringList {"--html5", "--compile", file},
+              QStringList {"--html5", QStringLiteral("--compile=") + file}}) {
+            const Run r = run(arguments);
+            QCOMPARE(r.code, std::optional<int>(0));
+            QCOMPARE(r.err, QByteArray());
+            QCOMPARE(r.out, page);
+        }
+    }
+
     void compileFailures_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -94,6 +112,10 @@ private slots:
             << QStringList {"--compile"} << 2 << QByteArray("--compile needs a layout file.");
         QTest::newRow("two files") << QStringList {"--compile", "a", "--compile", "b"} << 2
                                    << QByteArray("--compile takes one file.");
+        QTest::newRow("--html5 alone")
+            << QStringList {"--html5", "a.pcw"} << 2 << QByteArray("Unknown argument: a.pcw");
+        QTest::newRow("--html5 with no compile")
+            << QStringList {"--html5"} << 2 << QByteArray("--html5 goes with --compile.");
         QTest::newRow("unknown argument") << QStringList {"--compile", "a", "--fast"} << 2
                                           << QByteArray("Unknown argument: --fast");
     }
@@ -115,6 +137,7 @@ private slots:
             QCOMPARE(r.code, std::optional<int>(0));
             QVERIFY(r.out.contains("--compile FILE"));
             QVERIFY(r.out.contains("--help"));
+            QVERIFY(r.out.contains("--html5"));
         }
     }
 };
