@@ -46,26 +46,22 @@ clients() {
     xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr -d ',' | tr ' ' '\n' | grep . || true
 }
 
-# Prints the managed window with this exact title (or window type).
-client_titled() {
+# Prints the first managed window whose property matches a pattern (grep).
+client_where() {
     local id
     for id in $(clients); do
-        if xprop -id "$id" WM_NAME 2>/dev/null | grep -q "= \"$1\"\$"; then
+        if xprop -id "$id" "$1" 2>/dev/null | grep -q "$2"; then
             echo "$id"
             return 0
         fi
     done
     return 1
 }
+client_titled() {
+    client_where WM_NAME "= \"$1\"\$"
+}
 client_of_type() {
-    local id
-    for id in $(clients); do
-        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "= $1"; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
+    client_where _NET_WM_WINDOW_TYPE "= $1"
 }
 
 # The value of one property, as xprop prints it after "= ".
