@@ -8,7 +8,7 @@ packages=(
   qt6-qpa-plugins libqt6svg6
   libbenchmark-dev clang libclang-rt-14-dev
   libxcb1-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick openbox
+  xvfb xauth xdotool xclip x11-utils imagemagick openbox chromium
   fonts-dejavu-core
 )
 
@@ -18,16 +18,21 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# Node and npm for the end-to-end tests' browser driver; any installed Node
+# with npm will do.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  missing+=(nodejs npm)
 fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+
+bash "$(dirname "$0")/node-deps.sh"

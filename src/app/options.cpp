@@ -1,63 +1,288 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
+#include "app/appcontext.h"
+#include "app/optionsrules.h"
+#include "forms/artwork.h"
+#include "forms/form1.h"
 #include "forms/formdesign.h"
 #include "platform/screenpointer.h"
+#include "platform/userdialogs.h"
 
-#include <QCloseEvent>
-#include <QFontMetrics>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTreeView>
 
-Options::Options(QWidget *parent)
+namespace {
+
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *frame = new QGroupBox(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(place);
+    frame->setFocusPolicy(Qt::NoFocus);
+    frame->setMouseTracking(true);
+    FormDesign::setBackground(frame, FormDesign::Grey);
+    return frame;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &place, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setFont(FormDesign::font(8.25, true));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QComboBox *makeList(QWidget *parent, const char *name, const QRect &place, const QStringList &items)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(place);
+    list->addItems(items);
+    list->setFont(FormDesign::font(8.25, false));
+    return list;
+}
+
+} // namespace
+
+Options::Options(AppContext &context, UserDialogs &dialogs, Form1 *mainWindow, QWidget *parent)
     : ButtonOnlyDialog(parent)
-    , m_label4(new QLabel(this))
-    , m_butOk(new QPushButton(QStringLiteral("&Ok"), this))
-    , m_butCancel(new QPushButton(QStringLiteral("&Cancel"), this))
+    , m_context(context)
+    , m_dialogs(dialogs)
+    , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Frame Options"));
     setFixedSize(5775 / FormDesign::TwipsPerPixel, 6180 / FormDesign::TwipsPerPixel);
     FormDesign::setBackground(this, FormDesign::Grey);
     setFont(FormDesign::font(8.25, false));
-    setMouseTracking(true);
+    buildControls();
+    Form_Load();
+}
 
-    m_label4->setObjectName(QStringLiteral("Label4"));
-    m_label4->setGeometry(FormDesign::twips(60, 0, 5595, 1215));
-    m_label4->setWordWrap(true);
-    m_label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label4->setMouseTracking(true);
-    m_label4->setText(QStringLiteral(
-        "This screen allows you to customise panelcrew's options. Turning off the Startup "
-        "screen's animation will reduce the time it takes to load Panelcrew. Removing the "
-        "Panelcrew Characters from the frames may increase the speed of the program. Selecting "
-        "a default location for  HTML files will reduce the time taken to locate the files you "
-        "are looking for. You need to select a browser in order to preview files from within "
-        "Panelcrew"));
-    FormDesign::fitToBox(m_label4);
+void Options::buildControls()
+{
+    // In the designed creation order; each position is relative to its container.
+    m_frame1 = makeFrame(this, "Frame1", FormDesign::twips(60, 1260, 5655, 3315));
+    m_cmbSplash = makeList(m_frame1, "cmbSplash", FormDesign::twips(3840, 960, 735, 315),
+                           {QStringLiteral("On"), QStringLiteral("Off")});
+    m_frame2 = makeFrame(m_frame1, "Frame2", FormDesign::twips(0, 0, 2775, 3315));
 
+    m_folders = new QFileSystemModel(this);
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_folders->setReadOnly(true);
+    m_folders->setRootPath(QStringLiteral("/"));
+    m_dirPath = new QTreeView(m_frame2);
+    m_dirPath->setObjectName(QStringLiteral("DirPath"));
+    m_dirPath->setGeometry(FormDesign::twips(180, 1020, 2415, 2055));
+    m_dirPath->setModel(m_folders);
+    for (int column = 1; column < m_folders->columnCount(); ++column)
+        m_dirPath->hideColumn(column);
+    m_dirPath->setHeaderHidden(true);
+    m_dirPath->setIndentation(10);
+    m_dirPath->setFont(FormDesign::font(8.25, false));
+    // The folders arrive from a background scan; keep the shown one in view.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
+        const QModelIndex current = m_dirPath->currentIndex();
+        if (current.isValid())
+            m_dirPath->scrollTo(current, QAbstractItemView::PositionAtTop);
+    });
+    connect(m_dirPath->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_shownFolder = m_folders->filePath(current);
+            });
+
+    m_label1 = makeLabel(m_frame2, "Label1", FormDesign::twips(360, 420, 1995, 615),
+                         QStringLiteral("Your Default HTML File Location"));
+    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_frame4 = makeFrame(m_frame1, "Frame4", FormDesign::twips(2760, 1560, 2895, 1755));
+    m_cmbChars = makeList(m_frame4, "cmbChars", FormDesign::twips(840, 960, 1395, 315),
+                          {QStringLiteral("Visible"), QStringLiteral("Invisible")});
+    QPalette white = m_cmbChars->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Button, Qt::white);
+    m_cmbChars->setPalette(white);
+    m_label3 = makeLabel(m_frame4, "Label3", FormDesign::twips(480, 420, 1995, 315),
+                         QStringLiteral("Panelcrew Characters"));
+    m_label2 = makeLabel(m_frame1, "Label2", FormDesign::twips(3120, 420, 2295, 435),
+                         QStringLiteral("Startup Screen Animation"));
+
+    m_frame3 = makeFrame(this, "Frame3", FormDesign::twips(60, 4560, 5655, 975));
+    m_txtBrowserFile = new QLineEdit(m_frame3);
+    m_txtBrowserFile->setObjectName(QStringLiteral("txtBrowserFile"));
+    m_txtBrowserFile->setGeometry(FormDesign::twips(600, 540, 4095, 285));
+    m_txtBrowserFile->setFont(FormDesign::font(8.25, false));
+    m_label6 = makeLabel(m_frame3, "Label6", FormDesign::twips(1620, 240, 2475, 255),
+                         QStringLiteral("Please select your Browser"));
+    m_picture6 = new QLabel(m_frame3);
+    m_picture6->setObjectName(QStringLiteral("Picture6"));
+    m_picture6->setGeometry(FormDesign::twips(4740, 540, 330, 285));
+    m_picture6->setPixmap(Artwork::openFolder());
+    m_picture6->setToolTip(QStringLiteral("Browse for your browser"));
+    m_picture6->setCursor(Qt::PointingHandCursor);
+    m_picture6->installEventFilter(this);
+
+    m_butOk = new QPushButton(QStringLiteral("&Ok"), this);
     m_butOk->setObjectName(QStringLiteral("butOk"));
     m_butOk->setGeometry(FormDesign::twips(1560, 5700, 1215, 375));
+    m_butCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     m_butCancel->setObjectName(QStringLiteral("butCancel"));
     m_butCancel->setGeometry(FormDesign::twips(3180, 5700, 1215, 375));
-    connect(m_butOk, &QPushButton::clicked, this, &ButtonOnlyDialog::accept);
-    connect(m_butCancel, &QPushButton::clicked, this, &ButtonOnlyDialog::reject);
+    connect(m_butOk, &QPushButton::clicked, this, &Options::butOk_Click);
+    connect(m_butCancel, &QPushButton::clicked, this, &Options::butCancel_Click);
+
+    m_label4 = makeLabel(
+        this, "Label4", FormDesign::twips(60, 0, 5595, 1215),
+        QStringLiteral("This screen allows you to customise panelcrew's options. Turning "
+                       "off the Startup screen's animation will reduce the time it takes "
+                       "to load Panelcrew. Removing the Panelcrew Characters from the "
+                       "frames may increase the speed of the program. Selecting a default "
+                       "location for  HTML files will reduce the time taken to locate the "
+                       "files you are looking for. You need to select a browser in order "
+                       "to preview files from within Panelcrew"));
+    m_label4->setFont(FormDesign::font(8.25, false));
+    m_label4->setMouseTracking(true);
+
+    for (QLabel *label : {m_label1, m_label2, m_label3, m_label6, m_label4})
+        FormDesign::fitToBox(label);
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_frame1, m_frame2, m_frame3, m_frame4, m_label4})
+        w->installEventFilter(this);
+
+    // The focus visits the browser field, the character list, the folder tree,
+    // the animation list, then the two buttons.
+    setTabOrder(m_txtBrowserFile, m_cmbChars);
+    setTabOrder(m_cmbChars, m_dirPath);
+    setTabOrder(m_dirPath, m_cmbSplash);
+    setTabOrder(m_cmbSplash, m_butOk);
     setTabOrder(m_butOk, m_butCancel);
+    m_txtBrowserFile->setFocus();
+}
+
+void Options::centre(const QSize &outer)
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - outer.width()) / 2,
+         area.top() + (area.height() - outer.height()) / 2);
+}
+
+void Options::Form_Load()
+{
+    centre(size());
+    PreviousVisibility = OptionsRules::leadingNumber16(m_context.Visibility);
+
+    // A failed read surfaces when TrapErrors is set; the steps after it never fail.
+    const auto read = [this](const char *section, const char *key) {
+        return m_context.GetIni(QLatin1String(section), QLatin1String(key));
+    };
+    m_context.BrowserFile = read("Browser", "File");
+    m_context.DefaultHtmlPath = read("Browser", "Path");
+    m_context.Animations = read("SplashScreen", "Animations");
+    m_context.Visibility = read("Characters", "Visibility");
+
+    // The tree shows the default folder, or else the process's current folder.
+    if (!showFolder(m_context.DefaultHtmlPath))
+        showFolder(QDir::currentPath());
+    m_txtBrowserFile->setText(m_context.BrowserFile);
+    m_cmbSplash->setCurrentIndex(
+        OptionsRules::listPosition(m_context.Animations, m_cmbSplash->count()));
+    m_cmbChars->setCurrentIndex(
+        OptionsRules::listPosition(m_context.Visibility, m_cmbChars->count()));
+}
+
+bool Options::showFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (path.isEmpty() || !folder.isDir())
+        return false;
+    const QModelIndex index = m_folders->index(folder.absoluteFilePath());
+    if (!index.isValid())
+        return false;
+    m_dirPath->setCurrentIndex(index);
+    for (QModelIndex up = index; up.isValid(); up = up.parent())
+        m_dirPath->expand(up);
+    m_dirPath->scrollTo(index, QAbstractItemView::PositionAtTop);
+    m_shownFolder = m_folders->filePath(index);
+    return true;
 }
 
 void Options::showEvent(QShowEvent *event)
 {
     ButtonOnlyDialog::showEvent(event);
-    if (event->spontaneous())
+    // Centred again now that the window frame's size is known.
+    if (!event->spontaneous())
+        centre(frameGeometry().size());
+}
+
+void Options::butOk_Click()
+{
+    m_context.DefaultHtmlPath = m_shownFolder;
+    m_context.Animations = QString::number(m_cmbSplash->currentIndex());
+    m_context.Visibility = QString::number(m_cmbChars->currentIndex());
+    const QString browser = m_txtBrowserFile->text();
+    m_context.WriteIni(QStringLiteral("SplashScreen"), QStringLiteral("Animations"),
+                       m_context.Animations);
+    m_context.WriteIni(QStringLiteral("Characters"), QStringLiteral("Visibility"),
+                       m_context.Visibility);
+    m_context.WriteIni(QStringLiteral("Browser"), QStringLiteral("Path"),
+                       m_context.DefaultHtmlPath);
+    m_context.WriteIni(QStringLiteral("Browser"), QStringLiteral("File"), browser);
+    if (m_mainWindow) {
+        if (m_context.Visibility.toInt() != PreviousVisibility)
+            m_mainWindow->applyCharactersToAll();
+        m_mainWindow->ShowBrowserIcon(browser);
+    }
+    accept();
+}
+
+void Options::butCancel_Click()
+{
+    reject();
+}
+
+void Options::Picture6_Click()
+{
+    UserDialogs::FileRequest request;
+    request.title = QStringLiteral("Please Select A Browser");
+    // Programs here carry no ending, so all files are offered too.
+    request.filter = QStringLiteral("EXE (*.exe);;All files (*)");
+    const QString chosen = m_dialogs.openFile(request);
+    if (chosen.isEmpty())
         return;
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + (area.width() - outer.width()) / 2,
-         area.top() + (area.height() - outer.height()) / 2);
+    m_txtBrowserFile->setText(chosen);
+    m_context.BrowserFile = chosen;
+}
+
+bool Options::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && watched != m_picture6)
+        ScreenPointer::set(1);
+    if (watched == m_picture6 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Picture6_Click();
+        return true;
+    }
+    return ButtonOnlyDialog::eventFilter(watched, event);
 }

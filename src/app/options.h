@@ -3,24 +3,72 @@
 
 #include "forms/buttononlydialog.h"
 
+class AppContext;
+class Form1;
+class QComboBox;
+class QFileSystemModel;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTreeView;
+class UserDialogs;
 
-// The options dialog, for now only its window, the explanation and the two
-// buttons; both buttons just close it. Like the new-layout dialog it can only
-// be left with its buttons and is centred on the screen each time it shows.
+// The options dialog: start-up animation, frame characters, default HTML folder
+// and browser program. Loading it (constructing it) re-reads the four settings
+// from the file; Ok writes them back and re-dresses the main window's frame
+// panels when the character choice changed. It can be loaded without being
+// shown, and a later modal show does not load it again.
 class Options : public ButtonOnlyDialog
 {
     Q_OBJECT
 
 public:
-    explicit Options(QWidget *parent = nullptr);
+    // mainWindow may be null (no panels to re-dress, no icon to refresh).
+    Options(AppContext &context, UserDialogs &dialogs, Form1 *mainWindow,
+            QWidget *parent = nullptr);
+
+    // The numeric Visibility when the dialog loaded.
+    qint16 PreviousVisibility = 0;
+
+    // The folder the folder tree shows; Ok stores it.
+    QString shownFolder() const { return m_shownFolder; }
+    // Shows that folder in the tree; false (nothing changed) when it is no folder.
+    bool showFolder(const QString &path);
+
+    void butOk_Click();
+    void butCancel_Click();
+    void Picture6_Click();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *m_label4;
-    QPushButton *m_butOk;
-    QPushButton *m_butCancel;
+    void buildControls();
+    void Form_Load();
+    void centre(const QSize &outer);
+
+    AppContext &m_context;
+    UserDialogs &m_dialogs;
+    Form1 *m_mainWindow;
+    QString m_shownFolder;
+
+    QGroupBox *m_frame1 = nullptr;
+    QComboBox *m_cmbSplash = nullptr;
+    QGroupBox *m_frame2 = nullptr;
+    QTreeView *m_dirPath = nullptr;
+    QFileSystemModel *m_folders = nullptr;
+    QLabel *m_label1 = nullptr;
+    QGroupBox *m_frame4 = nullptr;
+    QComboBox *m_cmbChars = nullptr;
+    QLabel *m_label3 = nullptr;
+    QLabel *m_label2 = nullptr;
+    QGroupBox *m_frame3 = nullptr;
+    QLineEdit *m_txtBrowserFile = nullptr;
+    QLabel *m_label6 = nullptr;
+    QLabel *m_picture6 = nullptr;
+    QPushButton *m_butOk = nullptr;
+    QPushButton *m_butCancel = nullptr;
+    QLabel *m_label4 = nullptr;
 };

@@ -2,7 +2,6 @@
 #include "app/startup.h"
 
 #include "app/errorswitch.h"
-#include "app/options.h"
 #include "forms/form1.h"
 #include "presentation/form2.h"
 
@@ -39,7 +38,6 @@ void Startup::showMainWindow()
         m_form1 = std::make_unique<Form1>(m_context, m_dialogs);
         m_dialogs.setParent(m_form1.get());
         m_form1->unloadSplash = [this] { unloadSplash(); };
-        m_form1->showOptions = [this] { showOptions(); };
     }
     if (!m_loaded) {
         m_loaded = true;
@@ -53,10 +51,4 @@ void Startup::unloadSplash()
 {
     if (m_splash)
         m_splash->unload();
-}
-
-void Startup::showOptions()
-{
-    Options dialog(m_form1.get());
-    dialog.exec();
 }

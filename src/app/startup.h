@@ -24,8 +24,6 @@ public:
     void Main();
     // Shows the main window, running its load steps the first time.
     void showMainWindow();
-    // Opens the options dialog modally over the main window.
-    void showOptions();
 
     AppContext &context() { return m_context; }
     Form1 *mainWindow() const { return m_form1.get(); }

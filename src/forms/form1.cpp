@@ -4,11 +4,14 @@
 #include "app/appcontext.h"
 #include "app/errorswitch.h"
 #include "app/helpviewer.h"
+#include "app/options.h"
+#include "app/startup.h"
 #include "forms/artwork.h"
 #include "forms/captionframe.h"
 #include "forms/controlcharacterfilter.h"
 #include "forms/formdesign.h"
 #include "forms/outerframeplacement.h"
+#include "html/browserpreview.h"
 #include "html/framesetwriter.h"
 #include "html/html5pagewriter.h"
 #include "html/sourceaddress.h"
@@ -17,6 +20,8 @@
 #include "layout/panelwidget.h"
 #include "layoutfile/layoutfilecommands.h"
 #include "platform/browsericon.h"
+#include "platform/ddeunavailable.h"
+#include "platform/processlauncher.h"
 #include "platform/screenpointer.h"
 #include "platform/userdialogs.h"
 #include "platform/windowhints.h"
@@ -106,10 +111,17 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
         ErrorSwitch::skipOnFailure([this] { ShowBrowserIcon(m_context.BrowserFile); });
     };
 
+    showOptions = [this] { openOptions(); };
+    m_ownDde = std::make_unique<DdeUnavailable>();
+    m_ownLauncher = std::make_unique<ProcessLauncher>();
+    setPreviewServices(m_ownDde.get(), m_ownLauncher.get());
+
     // One application-wide filter: F1 anywhere in the program, dialogs included,
     // opens the help; it also sees the pointer-reset moves and the browse image.
     qApp->installEventFilter(this);
 }
+
+Form1::~Form1() = default;
 
 void Form1::buildToolbar()
 {
@@ -613,6 +625,38 @@ void Form1::butOptions_Click()
         showOptions();
 }
 
+Options *Form1::optionsDialog()
+{
+    if (!m_optionsDialog) {
+        // Loading reads the settings file: with TrapErrors set a failed read ends
+        // the program, as every guarded read does.
+        const auto failure = ErrorSwitch::escapedFailure(
+            [this] { m_optionsDialog = new Options(m_context, m_dialogs, this, this); });
+        if (failure)
+            Startup::fatal(*failure);
+        // Ok and Cancel unload it; the next reference loads it afresh, even before
+        // the old one is deleted.
+        Options *loaded = m_optionsDialog;
+        connect(loaded, &QDialog::finished, this, [this, loaded] {
+            if (m_optionsDialog == loaded)
+                m_optionsDialog = nullptr;
+            loaded->deleteLater();
+        });
+    }
+    return m_optionsDialog;
+}
+
+void Form1::openOptions()
+{
+    optionsDialog()->exec();
+}
+
+void Form1::setPreviewServices(DdeConversation *dde, ProgramLauncher *launcher)
+{
+    m_dde = dde;
+    m_launcher = launcher;
+}
+
 void Form1::ButHelp_Click()
 {
     HelpViewer::showHelp(m_context.helpFilePath());
@@ -625,7 +669,37 @@ void Form1::ButQuit_Click()
 
 void Form1::butPreview_Click()
 {
-    // The browser preview arrives with its own command; nothing to do yet.
+    const QString path = BrowserPreview::filePath(m_context.programFolder());
+    const QString text = BrowserPreview::fileText(m_editor.state());
+    QString error;
+    if (!BrowserPreview::writeFile(path, BrowserPreview::fileBytes(text), &error)) {
+        m_dialogs.message(QStringLiteral("The Frames could not be previewed, because the file ")
+                          + path + QStringLiteral(" could not be written: ") + error);
+        return;
+    }
+
+    // Loading the dialog (if it is not loaded) reads the browser setting again.
+    if (!BrowserPreview::browserChosen(
+            optionsDialog()->findChild<QLineEdit *>(QStringLiteral("txtBrowserFile"))->text())) {
+        m_dialogs.message(
+            QStringLiteral("In order to preview the Frames, a Browser needs to be chosen."));
+        showOptions();
+        return;
+    }
+
+    const QString service = BrowserPreview::serviceName(m_context.BrowserFile);
+    if (BrowserPreview::DdeShowFile(*m_dde, service, path))
+        return;
+    // A browser that cannot be started, for whatever reason, is one to check or
+    // replace in the options; ending silently would look as if it had worked.
+    if (m_launcher->start(m_context.BrowserFile, path) != ProgramLauncher::Result::Started) {
+        m_dialogs.message(
+            QStringLiteral("An error occured While trying to load the ")
+            + QStringLiteral("browser you have specified.")
+            + QStringLiteral(" Please check that you have typed")
+            + QStringLiteral(" the name and path correctly, or choose another browser"));
+        showOptions();
+    }
 }
 
 void Form1::Picture1_Click()

@@ -4,12 +4,17 @@
 #include "layout/layouteditor.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class AppContext;
+class DdeConversation;
+class Options;
+class ProgramLauncher;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -27,6 +32,7 @@ class Form1 : public QWidget
 
 public:
     Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent = nullptr);
+    ~Form1() override;
 
     LayoutEditor &editor() { return m_editor; }
     AppContext &context() { return m_context; }
@@ -59,8 +65,18 @@ public:
 
     // Set by the start-up: unloads the splash on the first activation.
     std::function<void()> unloadSplash;
-    // Opens the options dialog modally.
+    // Opens the options dialog modally; openOptions() unless a test replaces it.
     std::function<void()> showOptions;
+
+    // The options dialog, loaded (without being shown) when it is not loaded yet.
+    // It stays loaded until Ok or Cancel unloads it.
+    Options *optionsDialog();
+    // Shows the options dialog modally, loading it first when needed.
+    void openOptions();
+
+    // The preview's ways to reach the browser; by default no DDE (this platform
+    // has none) and a detached process. Tests put scripted ones in.
+    void setPreviewServices(DdeConversation *dde, ProgramLauncher *launcher);
 
     void butNew_Click();
     void AddFrame_Click();
@@ -116,4 +132,10 @@ private:
     QRadioButton *m_options[6] = {};
     QList<PanelWidget *> m_panels;
     QSet<const QObject *> m_pointerResetControls;
+
+    QPointer<Options> m_optionsDialog;
+    std::unique_ptr<DdeConversation> m_ownDde;
+    std::unique_ptr<ProgramLauncher> m_ownLauncher;
+    DdeConversation *m_dde = nullptr;
+    ProgramLauncher *m_launcher = nullptr;
 };

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Preview with a browser setting that points at a recording stand-in: the
+# program starts it with the preview file as its one argument; then the file is
+# shown in real Chromium, whose frames must have the layout's proportions.
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+
+start_display
+# A stand-in browser in a folder with a blank, recording its arguments.
+mkdir "$workdir/my browser"
+recorder="$workdir/my browser/record"
+cat > "$recorder" <<'SCRIPT'
+#!/bin/sh
+printf '%s\n' "$#" "$@" > "$(dirname "$0")/args.tmp"
+mv "$(dirname "$0")/args.tmp" "$(dirname "$0")/args"
+SCRIPT
+chmod +x "$recorder"
+start_program "[SplashScreen]\r\nAnimations=1\r\n[Browser]\r\nFile=$recorder\r\n"
+
+main=$(wait_window Panelcrew)
+sleep 0.5
+dialog=$(click_until_window "$main" 1080 400 "New Panelcrew")   # butNew
+click_twips "$dialog" 2760 5100       # SpinButton1: up
+click_twips "$dialog" 2760 5100       # up again: 3
+click_twips "$dialog" 1380 5700       # Command1 (OK)
+click_twips "$main" 3240 400          # AddFrame: split the first column
+click_twips "$main" 360 400           # butPreview
+
+for _ in $(seq 1 100); do
+    [ -f "$workdir/my browser/args" ] && break
+    sleep 0.1
+done
+expected=$(printf '1\n%s\n' "$workdir/HTMLFile.HTM")
+actual=$(cat "$workdir/my browser/args" 2>/dev/null || echo "(the browser was not started)")
+if [ "$expected" != "$actual" ]; then
+    echo "browser arguments differ"
+    echo "expected:"; echo "$expected"
+    echo "actual:"; echo "$actual"
+    exit 1
+fi
+echo "preview file:"; cat "$workdir/HTMLFile.HTM"
+
+node "$(dirname "$0")/frame_rects.mjs" "$workdir/HTMLFile.HTM"
+
+click_twips "$main" 6180 400          # ButQuit
+for _ in $(seq 1 50); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid" || { echo "the program ended with an error" >&2; exit 1; }
+        app_pid=""
+        echo "preview in a browser: ok"
+        exit 0
+    fi
+    sleep 0.1
+done
+echo "the program did not end on Quit" >&2
+exit 1
