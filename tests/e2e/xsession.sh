@@ -83,3 +83,18 @@ click_twips() {
     xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 0.3
 }
+
+# Clicks Quit and waits until the program has ended without an error.
+quit_program() {
+    click_twips "$1" 6180 400         # ButQuit
+    for _ in $(seq 1 50); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid" || { echo "the program ended with an error" >&2; return 1; }
+            app_pid=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "the program did not end on Quit" >&2
+    return 1
+}
