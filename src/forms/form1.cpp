@@ -37,6 +37,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -150,15 +151,19 @@ void Form1::buildToolbar()
     on("ButQuit", &Form1::ButQuit_Click);
     on("ButHelp", &Form1::ButHelp_Click);
 
-    // The HTML5 variants hang off the buttons' context menus, so the toolbar
-    // looks as designed; a disabled button offers no menu.
+    // The HTML5 variants hang off the buttons' context menus. The menu is not
+    // the button's own: a tool button with actions draws a menu arrow and opens
+    // the menu on a long press, which would change the designed toolbar. A
+    // disabled button offers no menu.
     const auto extra
         = [this](const char *button, const char *name, const QString &text, void (Form1::*slot)()) {
               auto *target = findChild<QToolButton *>(QLatin1String(button));
-              auto *action = new QAction(text, target);
+              auto *menu = new QMenu(target);
+              QAction *action = menu->addAction(text);
               action->setObjectName(QLatin1String(name));
-              target->addAction(action);
-              target->setContextMenuPolicy(Qt::ActionsContextMenu);
+              target->setContextMenuPolicy(Qt::CustomContextMenu);
+              connect(target, &QWidget::customContextMenuRequested, menu,
+                      [target, menu](const QPoint &at) { menu->popup(target->mapToGlobal(at)); });
               connect(action, &QAction::triggered, this, slot);
           };
     extra("ButCompile", "actCompileHtml5", QStringLiteral("Compile as HTML5 page"),

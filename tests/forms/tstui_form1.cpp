@@ -280,9 +280,11 @@ void TestForm1::compileMenuPutsHtml5PageOnClipboard()
 {
     m_form->Form_Load();
     auto *button = m_form->findChild<QToolButton *>("ButCompile");
-    QCOMPARE(button->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(button->actions().size(), 1);
-    QAction *action = button->actions().first();
+    // A button with actions of its own would draw a menu arrow.
+    QVERIFY(button->actions().isEmpty());
+    QCOMPARE(button->contextMenuPolicy(), Qt::CustomContextMenu);
+    auto *action = button->findChild<QAction *>("actCompileHtml5");
+    QVERIFY(action);
     QCOMPARE(action->text(), QStringLiteral("Compile as HTML5 page"));
 
     newLayout(m_form->editor(), QStringLiteral("Cols"), 2);
