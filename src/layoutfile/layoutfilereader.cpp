@@ -117,20 +117,26 @@ bool LayoutFileReader::fail(const QString &reason)
 
 bool LayoutFileReader::readAt(QIODevice &device, qint64 offset, int length, QByteArray &bytes)
 {
-    // A random-access device is never asked for bytes it does not have.
-    if (device.isSequential()) {
-        if (offset < m_position || device.skip(offset - m_position) != offset - m_position)
-            return fail(QStringLiteral("The file ends before the item at byte %1 is complete.")
-                            .arg(offset));
-    } else if (offset + length > device.size() || !device.seek(offset)) {
+    const auto cut = [this, offset] {
         return fail(
             QStringLiteral("The file ends before the item at byte %1 is complete.").arg(offset));
+    };
+    // A random-access device is never asked for bytes it does not have. Items
+    // come in file order, so the filler before one is read and dropped rather
+    // than sought over: a buffered file serves both from its buffer.
+    if (offset < m_position || (m_size >= 0 && offset + length > m_size))
+        return cut();
+    char filler[RecordLength];
+    while (m_position < offset) {
+        const qint64 got = device.read(filler, qMin<qint64>(offset - m_position, RecordLength));
+        if (got <= 0)
+            return cut();
+        m_position += got;
     }
     bytes = device.read(length);
     m_position = offset + bytes.size();
     if (bytes.size() != length)
-        return fail(
-            QStringLiteral("The file ends before the item at byte %1 is complete.").arg(offset));
+        return cut();
     return true;
 }
 
@@ -163,9 +169,15 @@ bool LayoutFileReader::readInteger(QIODevice &device, int record, qint16 &value)
 std::optional<LayoutFileData> LayoutFileReader::read(QIODevice &device)
 {
     m_error.clear();
-    m_position = 0;
     if (!device.isReadable()) {
         fail(QStringLiteral("The file is not open for reading."));
+        return std::nullopt;
+    }
+    // Asked once: a file's size is a system call each time.
+    m_size = device.isSequential() ? -1 : device.size();
+    m_position = 0;
+    if (!device.isSequential() && device.pos() != 0 && !device.seek(0)) {
+        fail(QStringLiteral("The file cannot be read from its start."));
         return std::nullopt;
     }
 
@@ -192,8 +204,7 @@ std::optional<LayoutFileData> LayoutFileReader::read(QIODevice &device)
     }
     const int frames = static_cast<int>(*count);
     // Refuse a count the file cannot hold before reading anything for it.
-    if (!device.isSequential()
-        && qint64(record - 1 + frames - 1) * RecordLength + 2 > device.size()) {
+    if (m_size >= 0 && qint64(record - 1 + frames - 1) * RecordLength + 2 > m_size) {
         fail(QStringLiteral("The file is too short for %1 frames.").arg(frames));
         return std::nullopt;
     }

@@ -48,5 +48,6 @@ private:
     bool fail(const QString &reason);
 
     QString m_error;
-    qint64 m_position = 0;
+    qint64 m_position = 0; // bytes of the device consumed so far
+    qint64 m_size = -1; // a random-access device's size; -1 for a stream
 };
