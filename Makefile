@@ -23,6 +23,7 @@ bench: deps
 	@cmake --build --preset bench
 	@./build-bench/bench/panelcrew-bench
 	@./build-bench/bench/panelcrew-bench-splash
+	@./build-bench/bench/panelcrew-bench-window
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
