@@ -186,12 +186,12 @@ void Form1::buildDrawingArea()
     m_screenClient->setObjectName(QStringLiteral("FrmScreenClient"));
     m_screenClient->setGeometry(m_screen->contentsRect());
 
-    auto *picture = new QLabel(m_screenClient);
-    picture->setObjectName(QStringLiteral("FrmScreenPicture"));
-    picture->setPixmap(PictureStore::Form4().image(6));
-    picture->setGeometry(m_screenClient->rect());
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->hide();
+    m_screenPicture = new QLabel(m_screenClient);
+    m_screenPicture->setObjectName(QStringLiteral("FrmScreenPicture"));
+    m_screenPicture->setPixmap(PictureStore::Form4().image(6));
+    m_screenPicture->setGeometry(m_screenClient->rect());
+    m_screenPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_screenPicture->hide();
 }
 
 void Form1::buildPropertyPanel()
@@ -454,6 +454,8 @@ void Form1::syncPanels()
     }
     while (m_panels.size() > state.panels.size())
         delete m_panels.takeLast();
+    // Only what changed is passed on: an unchanged panel costs a comparison,
+    // and Qt repaints only the panels whose place or look did change.
     for (int k = 0; k < state.panels.size(); ++k) {
         const FramePanel &p = state.panels[k];
         PanelWidget *w = m_panels[k];
@@ -462,7 +464,9 @@ void Form1::syncPanels()
         const int y0 = qRound(p.Top / FormDesign::TwipsPerPixel);
         const int x1 = qRound((p.Left + p.Width) / FormDesign::TwipsPerPixel);
         const int y1 = qRound((p.Top + p.Height) / FormDesign::TwipsPerPixel);
-        w->setGeometry(x0, y0, x1 - x0, y1 - y0);
+        const QRect rect(x0, y0, x1 - x0, y1 - y0);
+        if (w->geometry() != rect)
+            w->setGeometry(rect);
         w->setAppearance(p.Appearance);
         if (w->pictureId() != p.Picture) {
             // The blank whitens the whole panel; a head keeps its proportions.
@@ -470,17 +474,27 @@ void Form1::syncPanels()
                           p.Picture == CharacterChoice::Blank ? PanelWidget::Placement::Stretched
                                                               : PanelWidget::Placement::Centred);
         }
-        w->setVisible(p.Visible);
+        if (w->isHidden() == p.Visible)
+            w->setVisible(p.Visible);
     }
+}
+
+QWidget *Form1::control(const QString &name)
+{
+    auto it = m_controlsByName.constFind(name);
+    if (it == m_controlsByName.cend())
+        it = m_controlsByName.insert(name, findChild<QWidget *>(name));
+    return it.value();
 }
 
 void Form1::syncFromEditor()
 {
     const PanelControls &c = m_editor.controls();
     syncPanels();
-    m_screenClient->findChild<QLabel *>(QStringLiteral("FrmScreenPicture"))
-        ->setVisible(c.FrmScreenPicture);
-    m_frame4->setTitle(c.Frame4Caption);
+    if (m_screenPicture->isHidden() == c.FrmScreenPicture)
+        m_screenPicture->setVisible(c.FrmScreenPicture);
+    if (m_frame4->title() != c.Frame4Caption)
+        m_frame4->setTitle(c.Frame4Caption);
     {
         const QSignalBlocker nameBlocker(m_txtName);
         const QSignalBlocker srcBlocker(m_srcText);
@@ -490,16 +504,25 @@ void Form1::syncFromEditor()
             m_srcText->setText(c.SRCtext);
     }
     for (int n = 1; n <= 5; ++n) {
+        if (m_options[n]->isChecked() == c.Option[n])
+            continue;
         // Radio buttons of a group keep one on; let the editor's state decide.
         m_options[n]->setAutoExclusive(false);
         m_options[n]->setChecked(c.Option[n]);
         m_options[n]->setAutoExclusive(true);
     }
-    m_lblWidth->setText(c.lblWidth);
-    m_lblHeight->setText(c.lblHeight);
-    for (auto it = c.enabled.cbegin(); it != c.enabled.cend(); ++it) {
-        if (QWidget *w = findChild<QWidget *>(it.key()))
-            w->setEnabled(it.value());
+    if (m_lblWidth->text() != c.lblWidth)
+        m_lblWidth->setText(c.lblWidth);
+    if (m_lblHeight->text() != c.lblHeight)
+        m_lblHeight->setText(c.lblHeight);
+    // The table changes only with commands and selection, not while the pointer
+    // moves; an unchanged (shared) copy compares in constant time.
+    if (c.enabled != m_shownEnabled) {
+        for (auto it = c.enabled.cbegin(); it != c.enabled.cend(); ++it) {
+            if (QWidget *w = control(it.key()))
+                w->setEnabled(it.value());
+        }
+        m_shownEnabled = c.enabled;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "layout/layouteditor.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -111,6 +112,8 @@ private:
     // Compile's ending: the text onto the clipboard, then the message; a
     // clipboard that does not take it is said so and left alone.
     void placeOnClipboard(const QString &text, const QString &doneMessage);
+    // A control by object name, looked up once.
+    QWidget *control(const QString &name);
     void onPanelPressed(int index, int button, float x, float y);
     void onPanelMoved(int index, int button, float x, float y);
     void onPanelReleased(int index, int button, float x, float y);
@@ -123,6 +126,7 @@ private:
 
     QFrame *m_screen = nullptr; // FrmScreen
     QWidget *m_screenClient = nullptr;
+    QLabel *m_screenPicture = nullptr; // FrmScreenPicture
     QGroupBox *m_frame4 = nullptr;
     QLineEdit *m_txtName = nullptr;
     QLineEdit *m_srcText = nullptr;
@@ -132,6 +136,8 @@ private:
     QRadioButton *m_options[6] = {};
     QList<PanelWidget *> m_panels;
     QSet<const QObject *> m_pointerResetControls;
+    QHash<QString, QWidget *> m_controlsByName;
+    QHash<QString, bool> m_shownEnabled; // the enabled table as last mirrored
 
     QPointer<Options> m_optionsDialog;
     std::unique_ptr<DdeConversation> m_ownDde;
