@@ -185,6 +185,9 @@ void Form1::buildDrawingArea()
     m_screenClient = new QWidget(m_screen);
     m_screenClient->setObjectName(QStringLiteral("FrmScreenClient"));
     m_screenClient->setGeometry(m_screen->contentsRect());
+    // Opaque, so a panel's repaint stops here instead of redrawing the
+    // drawing area's sunken border behind it.
+    FormDesign::setBackground(m_screenClient, FormDesign::Grey);
 
     m_screenPicture = new QLabel(m_screenClient);
     m_screenPicture->setObjectName(QStringLiteral("FrmScreenPicture"));
@@ -454,10 +457,15 @@ void Form1::syncPanels()
     }
     while (m_panels.size() > state.panels.size())
         delete m_panels.takeLast();
-    // Only what changed is passed on: an unchanged panel costs a comparison,
-    // and Qt repaints only the panels whose place or look did change.
+    if (m_shownPanels.size() > state.panels.size())
+        m_shownPanels.resize(state.panels.size());
+    // Only what changed is passed on: a panel whose record is as last shown
+    // costs one comparison, and Qt repaints only the panels whose place or
+    // look did change.
     for (int k = 0; k < state.panels.size(); ++k) {
         const FramePanel &p = state.panels[k];
+        if (k < m_shownPanels.size() && m_shownPanels[k] == p)
+            continue;
         PanelWidget *w = m_panels[k];
         // Whole pixels from the edges, so neighbouring panels meet without gaps.
         const int x0 = qRound(p.Left / FormDesign::TwipsPerPixel);
@@ -476,6 +484,10 @@ void Form1::syncPanels()
         }
         if (w->isHidden() == p.Visible)
             w->setVisible(p.Visible);
+        if (k < m_shownPanels.size())
+            m_shownPanels[k] = p;
+        else
+            m_shownPanels.append(p);
     }
 }
 

@@ -135,6 +135,7 @@ private:
     QLabel *m_picture1 = nullptr;
     QRadioButton *m_options[6] = {};
     QList<PanelWidget *> m_panels;
+    QList<FramePanel> m_shownPanels; // each panel's record as its widget last showed it
     QSet<const QObject *> m_pointerResetControls;
     QHash<QString, QWidget *> m_controlsByName;
     QHash<QString, bool> m_shownEnabled; // the enabled table as last mirrored

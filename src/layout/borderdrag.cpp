@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -174,9 +175,12 @@ template<typename Rule> void BorderDrag::collect(QList<int> &list, Rule rule)
     if (!hasCurrent())
         return;
     const int cn = m_editor.state().CurrentFrame;
-    const FramePanel &c = current();
-    for (int k = 0; k < frameCount(); ++k) {
-        if (k != cn && rule(panel(k), c))
+    // Read-only access: this runs on every mouse move, for every frame.
+    const QVector<FramePanel> &panels = std::as_const(m_editor.state().panels);
+    const FramePanel &c = panels[cn];
+    const int count = frameCount();
+    for (int k = 0; k < count; ++k) {
+        if (k != cn && rule(panels[k], c))
             list.append(k);
     }
 }

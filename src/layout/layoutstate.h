@@ -43,6 +43,8 @@ struct FramePanel
     bool Visible = false;
     int Appearance = 1; // 1 = plain, 6 = selected
     int Picture = -1; // picture id chosen by the character rule; -1 = none
+
+    bool operator==(const FramePanel &) const = default;
 };
 
 // The one layout of the program. Frame number = panel element = index into

@@ -30,7 +30,6 @@ PanelWidget::PanelWidget(int index, QWidget *parent)
     // Every element of the panel array carries the array's name; index() tells them apart.
     setObjectName(QStringLiteral("Frame1"));
     setMouseTracking(true);
-    setAutoFillBackground(true);
     setAppearance(1);
 }
 
@@ -66,12 +65,20 @@ void PanelWidget::setPicture(int pictureId, const QPixmap &picture, Placement pl
     update();
 }
 
-void PanelWidget::paintEvent(QPaintEvent *event)
+void PanelWidget::paintEvent(QPaintEvent *)
 {
-    QFrame::paintEvent(event);
+    // The box and the face as two plain fills: the pixels of a plain box
+    // frame (every pixel nearer an edge than the line width is the box's), at a
+    // fraction of the style's cost. A drag repaints two columns of panels on
+    // every mouse move.
+    QPainter painter(this);
+    const int line = lineWidth();
+    painter.fillRect(rect(), palette().color(QPalette::WindowText));
+    const QRect face = rect().adjusted(line, line, -line, -line);
+    if (face.isValid())
+        painter.fillRect(face, palette().color(QPalette::Window));
     if (m_shown.isNull())
         return;
-    QPainter painter(this);
     const QRect inner = contentsRect();
     painter.drawPixmap(inner.x() + (inner.width() - m_shown.width()) / 2,
                        inner.y() + (inner.height() - m_shown.height()) / 2, m_shown);
