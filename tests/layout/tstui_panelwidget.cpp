@@ -51,12 +51,12 @@ private slots:
         picture.fill(Qt::red);
         panel.setPicture(0, picture);
         const QImage image = panel.grab().toImage();
-        // The face is (1, 1) to (38, 28); its centre pixel is (19, 14).
-        QCOMPARE(image.pixelColor(14, 11), QColor(Qt::red));
-        QCOMPARE(image.pixelColor(23, 16), QColor(Qt::red));
-        QVERIFY(image.pixelColor(13, 11) != QColor(Qt::red));
-        QVERIFY(image.pixelColor(24, 16) != QColor(Qt::red));
-        QVERIFY(image.pixelColor(14, 10) != QColor(Qt::red));
+        // The face is (1, 1) to (38, 28): the 10 by 6 picture starts at (15, 12).
+        QCOMPARE(image.pixelColor(15, 12), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(24, 17), QColor(Qt::red));
+        QVERIFY(image.pixelColor(14, 12) != QColor(Qt::red));
+        QVERIFY(image.pixelColor(25, 17) != QColor(Qt::red));
+        QVERIFY(image.pixelColor(15, 11) != QColor(Qt::red));
     }
 };
 
