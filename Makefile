@@ -1,5 +1,5 @@
 # The whole set-up on a fresh Debian machine: missing packages, configure, build.
-.PHONY: all deps configure build run test bench fuzz format clean
+.PHONY: all deps configure build run test test-asan bench fuzz format clean
 
 all: build
 
@@ -18,12 +18,20 @@ run: build
 test: build
 	@ctest --preset default
 
+# The whole suite again in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, in its own folder.
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
 bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	@./build-bench/bench/panelcrew-bench
 	@./build-bench/bench/panelcrew-bench-splash
 	@./build-bench/bench/panelcrew-bench-window
+	@./build-bench/bench/panelcrew-bench-compile
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
@@ -33,4 +41,4 @@ format:
 	@find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-bench build-fuzz
+	rm -rf build build-asan build-bench build-fuzz
