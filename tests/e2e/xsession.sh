@@ -47,9 +47,10 @@ start_program() {
     app_pid=$!
 }
 
-# Waits until a window with exactly this title is mapped; prints its id.
+# Waits until a window with exactly this title is mapped; prints its id. The
+# patience is for the sanitizer build, which starts several times slower.
 wait_window() {
-    local title=$1 tries=${2:-100} id
+    local title=$1 tries=${2:-400} id
     for _ in $(seq 1 "$tries"); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -n 1 || true)
         if [ -n "$id" ]; then
@@ -68,7 +69,7 @@ click_until_window() {
     local window=$1 x=$2 y=$3 title=$4 id
     for _ in 1 2 3; do
         click_twips "$window" "$x" "$y"
-        if id=$(wait_window "$title" 30 2>/dev/null); then
+        if id=$(wait_window "$title" 100 2>/dev/null); then
             echo "$id"
             return 0
         fi
