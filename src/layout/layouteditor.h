@@ -25,6 +25,8 @@ struct PanelControls
     QHash<QString, bool> enabled; // by object name; absent = enabled as designed
 
     bool isEnabled(const QString &name) const { return enabled.value(name, true); }
+
+    bool operator==(const PanelControls &) const = default;
 };
 
 // The main window's layout rules without any widget: the layout state, the

@@ -67,4 +67,6 @@ struct LayoutState
     int frameCount() const { return LastFrame + 1; }
     FramePanel &panel(int k) { return panels[k]; }
     const FramePanel &panel(int k) const { return panels[k]; }
+
+    bool operator==(const LayoutState &) const = default;
 };

@@ -21,14 +21,14 @@ void LayoutFileCommands::save(LayoutEditor &editor, UserDialogs &dialogs,
     saveFile(editor.state(), dialogs, path);
 }
 
-void LayoutFileCommands::open(LayoutEditor &editor, UserDialogs &dialogs,
-                              const QString &programFolder)
+LayoutFileCommands::OpenResult LayoutFileCommands::open(LayoutEditor &editor, UserDialogs &dialogs,
+                                                        const QString &programFolder)
 {
     const QString path
         = dialogs.openFile({QStringLiteral("Open Layout"), fileFilter(), programFolder});
     if (path.isEmpty())
-        return;
-    openFile(editor, dialogs, path);
+        return OpenResult::Cancelled;
+    return openFile(editor, dialogs, path);
 }
 
 bool LayoutFileCommands::saveFile(const LayoutState &state, UserDialogs &dialogs,

@@ -15,10 +15,11 @@ struct LayoutState;
 class LayoutFileCommands
 {
 public:
-    enum class OpenResult { Opened, NotFound, Failed };
+    enum class OpenResult { Opened, NotFound, Failed, Cancelled };
 
     static void save(LayoutEditor &editor, UserDialogs &dialogs, const QString &programFolder);
-    static void open(LayoutEditor &editor, UserDialogs &dialogs, const QString &programFolder);
+    static OpenResult open(LayoutEditor &editor, UserDialogs &dialogs,
+                           const QString &programFolder);
 
     // Save without a dialog. A layout the format cannot hold is refused and a
     // failed write leaves any existing file as it was; both show a message.

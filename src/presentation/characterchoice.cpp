@@ -31,6 +31,18 @@ void CharacterChoice::applyToAll(LayoutState &state, AppContext &context)
         choose(state, frame, context);
 }
 
+void CharacterChoice::matchVisibility(LayoutState &state, AppContext &context)
+{
+    const bool invisible = numericValue(context.Visibility) == 1.0;
+    for (int frame = 0; frame <= state.LastFrame && frame < state.panels.size(); ++frame) {
+        const int picture = state.panels[frame].Picture;
+        if (invisible && picture != Blank && picture != NoPicture)
+            state.panels[frame].Picture = Blank;
+        else if (!invisible && picture == Blank)
+            choose(state, frame, context);
+    }
+}
+
 double CharacterChoice::numericValue(const QString &text)
 {
     qsizetype i = 0;

@@ -25,6 +25,10 @@ public:
     static void choose(LayoutState &state, int frame, AppContext &context);
     // The same rule for every frame from 0 to LastFrame, in order.
     static void applyToAll(LayoutState &state, AppContext &context);
+    // After an earlier layout was put back (undo, redo): each panel keeps its
+    // picture unless the characters were switched off or on since; then it
+    // gets the blank, or the next character in turn.
+    static void matchVisibility(LayoutState &state, AppContext &context);
 
     // The numeric value of a setting held as text: leading blanks skipped, the
     // longest leading number taken, 0 when the text does not start with one.
