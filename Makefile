@@ -32,6 +32,7 @@ bench: deps
 	@./build-bench/bench/panelcrew-bench-splash
 	@./build-bench/bench/panelcrew-bench-window
 	@./build-bench/bench/panelcrew-bench-compile
+	@./build-bench/bench/panelcrew-bench-undo
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

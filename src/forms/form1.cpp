@@ -104,6 +104,10 @@ Form1::Form1(AppContext &context, UserDialogs &dialogs, QWidget *parent)
     // The window's load steps that every reset repeats. The load skips a failing
     // step whatever the error switch says, so start-up always reaches the window.
     m_editor.displayPictureHook = [this] { Display_Picture(); };
+    // A layout put back keeps its pictures, as long as they agree with the
+    // characters' visibility now.
+    m_history.restoredHook
+        = [this] { CharacterChoice::matchVisibility(m_editor.state(), m_context); };
     m_editor.loadResetHook = [this] {
         ErrorSwitch::skipOnFailure([this] {
             m_context.BrowserFile
@@ -321,16 +325,16 @@ void Form1::setTabOrderChain()
 void Form1::connectPropertyPanel()
 {
     connect(m_txtName, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_editor.setNameText(text);
+        m_history.typing(LayoutHistory::Field::Name, [&] { m_editor.setNameText(text); });
         syncFromEditor();
     });
     connect(m_srcText, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_editor.setSourceText(text);
+        m_history.typing(LayoutHistory::Field::Source, [&] { m_editor.setSourceText(text); });
         syncFromEditor();
     });
     for (int n = 1; n <= 5; ++n) {
         connect(m_options[n], &QRadioButton::clicked, this, [this, n] {
-            m_editor.clickOption(n);
+            m_history.step([&] { m_editor.clickOption(n); });
             syncFromEditor();
         });
     }
@@ -430,6 +434,10 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (undoRedoKey(watched, event))
+        return true;
+    if (event->type() == QEvent::FocusOut && (watched == m_txtName || watched == m_srcText))
+        m_history.endTyping();
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1
         && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
         ButHelp_Click();
@@ -571,7 +579,10 @@ void Form1::ShowBrowserIcon(const QString &path)
 void Form1::onPanelPressed(int index, int button, float x, float y)
 {
     Q_UNUSED(button);
+    m_history.endTyping();
     m_editor.mouseDown(index, x, y);
+    // Selecting is no step; a drag from here to the release is one.
+    m_history.beginSpan();
     syncFromEditor();
 }
 
@@ -589,29 +600,33 @@ void Form1::onPanelReleased(int index, int button, float x, float y)
     Q_UNUSED(x);
     Q_UNUSED(y);
     BorderDrag(m_editor).mouseUp();
+    m_history.endSpan();
     syncFromEditor();
 }
 
 void Form1::butNew_Click()
 {
-    m_editor.state().DialogCancelled = false;
-    {
-        Form3 dialog(m_editor.state(), this);
-        dialog.exec();
-    }
-    m_editor.createLayout();
+    // A cancelled dialog changes no layout, so it makes no step.
+    m_history.step([this] {
+        m_editor.state().DialogCancelled = false;
+        {
+            Form3 dialog(m_editor.state(), this);
+            dialog.exec();
+        }
+        m_editor.createLayout();
+    });
     syncFromEditor();
 }
 
 void Form1::AddFrame_Click()
 {
-    m_editor.addFrameClick();
+    m_history.step([this] { m_editor.addFrameClick(); });
     syncFromEditor();
 }
 
 void Form1::ButRemove_Click()
 {
-    m_editor.removeFrameClick();
+    m_history.step([this] { m_editor.removeFrameClick(); });
     syncFromEditor();
 }
 
@@ -655,7 +670,12 @@ void Form1::butSave_Click()
 
 void Form1::ButOpen_Click()
 {
-    LayoutFileCommands::open(m_editor, m_dialogs, m_context.programFolder());
+    // A failed Open leaves the start state but is no step: only a layout read
+    // from a file is one.
+    m_history.step([this] {
+        return LayoutFileCommands::open(m_editor, m_dialogs, m_context.programFolder())
+            == LayoutFileCommands::OpenResult::Opened;
+    });
     syncFromEditor();
 }
 
@@ -751,6 +771,47 @@ void Form1::Picture1_Click()
     const QString chosen = m_dialogs.openFile(request);
     if (chosen.isEmpty())
         return;
-    m_editor.setSourceText(SourceAddress::fromChosenFile(chosen, QFileInfo(chosen).fileName()));
+    m_history.step([&] {
+        m_editor.setSourceText(SourceAddress::fromChosenFile(chosen, QFileInfo(chosen).fileName()));
+    });
     syncFromEditor();
+}
+
+void Form1::undo()
+{
+    if (m_history.undo())
+        syncFromEditor();
+}
+
+void Form1::redo()
+{
+    if (m_history.redo())
+        syncFromEditor();
+}
+
+// The undo and redo keys anywhere in this window, text boxes included: the
+// boxes' own undo would only make a new step of its own, so the layout's
+// history takes back the typing there as everywhere else.
+bool Form1::undoRedoKey(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool undoKey = key->key() == Qt::Key_Z && mods == Qt::ControlModifier;
+    const bool redoKey
+        = (key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier))
+        || (key->key() == Qt::Key_Y && mods == Qt::ControlModifier);
+    if (!undoKey && !redoKey)
+        return false;
+    // Claimed before the text box can take it as its own shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    undoKey ? undo() : redo();
+    return true;
 }

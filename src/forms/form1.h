@@ -2,6 +2,7 @@
 #pragma once
 
 #include "layout/layouteditor.h"
+#include "layout/layouthistory.h"
 
 #include <QHash>
 #include <QList>
@@ -36,6 +37,7 @@ public:
     ~Form1() override;
 
     LayoutEditor &editor() { return m_editor; }
+    LayoutHistory &history() { return m_history; }
     AppContext &context() { return m_context; }
 
     // The window's load steps; the first run opens the options dialog.
@@ -92,6 +94,9 @@ public:
     void ButQuit_Click();
     void butPreview_Click();
     void Picture1_Click();
+    // Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y. The widgets show the layout put back.
+    void undo();
+    void redo();
 
 protected:
     bool event(QEvent *event) override;
@@ -117,10 +122,12 @@ private:
     void onPanelPressed(int index, int button, float x, float y);
     void onPanelMoved(int index, int button, float x, float y);
     void onPanelReleased(int index, int button, float x, float y);
+    bool undoRedoKey(QObject *watched, QEvent *event);
 
     AppContext &m_context;
     UserDialogs &m_dialogs;
     LayoutEditor m_editor;
+    LayoutHistory m_history {m_editor};
     int m_activationCount = 0;
     bool m_quitting = false;
 
