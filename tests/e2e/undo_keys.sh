@@ -64,15 +64,5 @@ expect "Ctrl+Y" "$named"
 keys ctrl+y # nothing left to redo
 expect "Ctrl+Y at the end" "$named"
 
-click_twips "$main" 6180 400 # ButQuit
-for _ in $(seq 1 50); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        wait "$app_pid" || { echo "the program ended with an error" >&2; exit 1; }
-        app_pid=""
-        echo "undo keys: ok"
-        exit 0
-    fi
-    sleep 0.1
-done
-echo "the program did not end on Quit" >&2
-exit 1
+quit_program "$main"
+echo "undo keys: ok"
