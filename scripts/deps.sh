@@ -10,6 +10,7 @@ packages=(
   libxcb1-dev
   xvfb xauth xdotool xclip x11-utils imagemagick openbox chromium
   fonts-dejavu-core
+  default-jre-headless
 )
 
 missing=()
