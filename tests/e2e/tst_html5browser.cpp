@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "html/browserpreview.h"
 #include "html/framesetwriter.h"
 #include "html/html5pagewriter.h"
 #include "layout/layoutstate.h"
@@ -136,16 +137,12 @@ private slots:
         int n = 0;
         for (const Layout &layout : layouts()) {
             ++n;
-            // The preview file as Preview writes it: the frameset in a HEAD.
+            // The preview file exactly as Preview writes it.
             const QString frameset = m_dir.filePath(QStringLiteral("frameset%1.htm").arg(n));
             const QString page = m_dir.filePath(
                 QStringLiteral("layout%1 %2.html").arg(n).arg(QLatin1String(layout.name)));
-            QVERIFY(
-                writeFile(frameset,
-                          ("<HEAD>\r\n"
-                           + FramesetWriter::build(layout.state, FramesetWriter::Variant::Preview)
-                           + "\r\n</HEAD>\r\n")
-                              .toLatin1()));
+            QVERIFY(writeFile(frameset,
+                              BrowserPreview::fileBytes(BrowserPreview::fileText(layout.state))));
             QVERIFY(writeFile(
                 page,
                 Html5PageWriter::build(layout.state, FramesetWriter::Variant::Preview).toUtf8()));
