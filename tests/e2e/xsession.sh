@@ -10,6 +10,12 @@ xvfb_pid=""
 app_pid=""
 
 cleanup() {
+    local status=$?
+    # A failed run says what the program itself reported.
+    if [ "$status" -ne 0 ] && [ -s "$workdir/stderr.txt" ]; then
+        echo "--- the program's standard error:" >&2
+        tail -n 20 "$workdir/stderr.txt" >&2
+    fi
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$workdir"
