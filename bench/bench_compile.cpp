@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "widgetbenchmain.h"
+
 // Compile on the largest layouts a file can hold (32768 frames): the click on
 // Compile in the main window, through the frameset writer to the clipboard and
 // the message, with the repaint; and the writer alone with the neighbour index
@@ -128,11 +130,5 @@ BENCHMARK_CAPTURE(BM_Build, scan, FramesetWriter::Search::Scan)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

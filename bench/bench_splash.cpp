@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "widgetbenchmain.h"
+
 // The splash's work on a machine without sound: one bullet hole stamped into
 // the shown title picture and repainted, and the whole animation from the
 // splash's load to its hand-over to the main window.
@@ -73,11 +75,5 @@ BENCHMARK(BM_SilentAnimation)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

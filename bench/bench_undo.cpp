@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "widgetbenchmain.h"
+
 // Undo on a layout of 60 frames: the snapshot every step takes, and Ctrl+Z and
 // Ctrl+Y pressed on the real main window with the repaint of what came back.
 
@@ -89,13 +91,5 @@ BENCHMARK(BM_WindowUndoRedo60);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "widgetbenchmain.h"
+
 #include <memory>
 
 // One mouse-move event on the real main window with 60 frames: Qt's delivery to
@@ -179,14 +181,5 @@ BENCHMARK(BM_WindowHoverMove60);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notes (no raise(), and so on) would bury the table.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -8,10 +8,7 @@ start_program '[SplashScreen]\r\nAnimations=1\r\n'
 
 main=$(wait_window Panelcrew)
 sleep 0.5
-dialog=$(click_until_window "$main" 1080 400 "New Panelcrew")   # butNew
-click_twips "$dialog" 2760 5100       # SpinButton1: up
-click_twips "$dialog" 2760 5100       # up again: 3
-click_twips "$dialog" 1380 5700       # Command1 (OK)
+new_columns 3
 click_twips "$main" 4740 400          # ButCompile
 sleep 0.5
 

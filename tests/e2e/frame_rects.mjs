@@ -4,12 +4,9 @@
 // within the width of the borders between frames.
 //   node frame_rects.mjs HTMLFile.HTM
 import { readFileSync } from 'node:fs';
-import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { border, height, launch, offBy, rects, width } from './browserrects.mjs';
 
 const file = process.argv[2];
-const width = 800;
-const height = 600;
 
 // The nesting of the mark-up: framesets with their percentages, frames as leaves.
 function parse(markup) {
@@ -50,31 +47,18 @@ function layOut(node, rect, out) {
 
 const expected = layOut(parse(readFileSync(file, 'latin1')), { x: 0, y: 0, width, height }, []);
 
-const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
-});
+const browser = await launch();
 let failures = 0;
 try {
     const page = await browser.newPage({ viewport: { width, height } });
-    await page.goto(pathToFileURL(file).href);
-    const actual = await page.$$eval('frame', frames => frames.map(f => {
-        const r = f.getBoundingClientRect();
-        return { x: r.x, y: r.y, width: r.width, height: r.height };
-    }));
-    // The border between two frames; Chromium draws 6 pixels unless told otherwise.
-    const border = 6;
+    const actual = await rects(page, file, 'frame');
     if (actual.length !== expected.length) {
         console.log(`expected ${expected.length} frames, the browser shows ${actual.length}`);
         failures++;
     }
     expected.forEach((e, k) => {
         const a = actual[k] || {};
-        const off = Math.max(Math.abs(a.x - e.x), Math.abs(a.y - e.y),
-                             Math.abs(a.x + a.width - e.x - e.width),
-                             Math.abs(a.y + a.height - e.y - e.height));
+        const off = offBy(a, e);
         const line = `frame ${k + 1}: expected ${JSON.stringify(e)}, got ${JSON.stringify(a)}`;
         if (!(off <= border)) {
             console.log('MISMATCH ' + line);

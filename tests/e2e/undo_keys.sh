@@ -37,9 +37,7 @@ expect() {
     fi
 }
 
-dialog=$(click_until_window "$main" 1080 400 "New Panelcrew") # butNew
-click_twips "$dialog" 2760 5100 # SpinButton1: up
-click_twips "$dialog" 1380 5700 # Command1 (OK): two columns
+new_columns 2
 two=$(compiled)
 click_twips "$main" 3240 400 # AddFrame: the second column split
 split=$(compiled)

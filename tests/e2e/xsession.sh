@@ -69,6 +69,17 @@ wait_window() {
     return 1
 }
 
+# New through the new-layout dialog: Columns, COUNT of them, then OK. Needs
+# $main, the main window.
+new_columns() {
+    local count=$1 dialog
+    dialog=$(click_until_window "$main" 1080 400 "New Panelcrew") # butNew
+    for _ in $(seq 2 "$count"); do
+        click_twips "$dialog" 2760 5100 # SpinButton1: up
+    done
+    click_twips "$dialog" 1380 5700 # Command1 (OK)
+}
+
 # Clicks until a window with the title appears (the first click may come
 # before the program takes input); prints its id.
 click_until_window() {
