@@ -172,6 +172,8 @@ void Form1::buildToolbar()
           };
     extra("ButCompile", "actCompileHtml5", QStringLiteral("Compile as HTML5 page"),
           &Form1::compileHtml5Page);
+    extra("butPreview", "actPreviewHtml5", QStringLiteral("Preview as HTML5 page"),
+          &Form1::previewHtml5Page);
 }
 
 void Form1::buildDrawingArea()
@@ -729,10 +731,21 @@ void Form1::ButQuit_Click()
 
 void Form1::butPreview_Click()
 {
+    showPreview(BrowserPreview::fileBytes(BrowserPreview::fileText(m_editor.state())));
+}
+
+void Form1::previewHtml5Page()
+{
+    // The page declares UTF-8, so it is written as such, not in the code page.
+    showPreview(
+        Html5PageWriter::build(m_editor.state(), FramesetWriter::Variant::Preview).toUtf8());
+}
+
+void Form1::showPreview(const QByteArray &bytes)
+{
     const QString path = BrowserPreview::filePath(m_context.programFolder());
-    const QString text = BrowserPreview::fileText(m_editor.state());
     QString error;
-    if (!BrowserPreview::writeFile(path, BrowserPreview::fileBytes(text), &error)) {
+    if (!BrowserPreview::writeFile(path, bytes, &error)) {
         m_dialogs.message(QStringLiteral("The Frames could not be previewed, because the file ")
                           + path + QStringLiteral(" could not be written: ") + error);
         return;

@@ -93,6 +93,9 @@ public:
     void ButHelp_Click();
     void ButQuit_Click();
     void butPreview_Click();
+    // The context menu of butPreview: the layout as a whole HTML5 page, shown as
+    // Preview shows the frameset.
+    void previewHtml5Page();
     void Picture1_Click();
     // Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y. The widgets show the layout put back.
     void undo();
@@ -117,6 +120,9 @@ private:
     // Compile's ending: the text onto the clipboard, then the message; a
     // clipboard that does not take it is said so and left alone.
     void placeOnClipboard(const QString &text, const QString &doneMessage);
+    // Preview's road after the text: the preview file, the browser check, then
+    // the running browser or a new one.
+    void showPreview(const QByteArray &bytes);
     // A control by object name, looked up once.
     QWidget *control(const QString &name);
     void onPanelPressed(int index, int button, float x, float y);

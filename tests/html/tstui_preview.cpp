@@ -8,11 +8,13 @@
 #include "scripteddialogs.h"
 #include "scriptedlauncher.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -33,6 +35,7 @@ private slots:
     void cleanup();
     void noBrowserChosen_data();
     void noBrowserChosen();
+    void startsBrowserWithThePreviewFile_data();
     void startsBrowserWithThePreviewFile();
     void runningBrowserAnswersOverDde();
     void browserThatCannotStart_data();
@@ -108,10 +111,41 @@ void TestPreview::noBrowserChosen()
     QVERIFY(QFile::exists(previewPath()));
 }
 
+void TestPreview::startsBrowserWithThePreviewFile_data()
+{
+    QTest::addColumn<bool>("html5");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("frameset, code page")
+        << false
+        << QByteArray("<HEAD>\r\n<FRAMESET COLS=\"50%,50%\">\r\n"
+                      "  <FRAME SCROLLING=AUTO NAME=\"caf\xe9\">\r\n  <FRAME SCROLLING=AUTO>\r\n"
+                      " </FRAMESET>\r\n</HEAD>\r\n");
+    // Offered on the button's own context menu; the page declares UTF-8.
+    QTest::newRow("HTML5 page, UTF-8")
+        << true
+        << QByteArray("<div class=\"cols\">\r\n"
+                      "  <iframe style=\"flex-grow: 50; overflow: auto\" name=\"caf\xc3\xa9\""
+                      " title=\"caf\xc3\xa9\"></iframe>\r\n"
+                      "  <iframe style=\"flex-grow: 50; overflow: auto\"></iframe>\r\n</div>\r\n");
+}
+
 void TestPreview::startsBrowserWithThePreviewFile()
 {
+    QFETCH(bool, html5);
+    QFETCH(QByteArray, expected);
     startWith("[Browser]\r\nFile=/opt/My.Browser/run.bin\r\n");
-    m_form->butPreview_Click();
+    m_form->editor().state().FrameNames[0] = QStringLiteral("caf\u00e9");
+    if (html5) {
+        auto *button = m_form->findChild<QToolButton *>(QStringLiteral("butPreview"));
+        QVERIFY(button->actions().isEmpty());
+        QCOMPARE(button->contextMenuPolicy(), Qt::CustomContextMenu);
+        auto *action = button->findChild<QAction *>(QStringLiteral("actPreviewHtml5"));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("Preview as HTML5 page"));
+        action->trigger();
+    } else {
+        m_form->butPreview_Click();
+    }
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(m_optionsShown, 0);
     QCOMPARE(m_dde->calls.mid(0, 2), (QStringList {"close", "open run|WWW_ShowFile"}));
@@ -121,10 +155,13 @@ void TestPreview::startsBrowserWithThePreviewFile()
 
     QFile file(previewPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(),
-             QByteArray("<HEAD>\r\n<FRAMESET COLS=\"50%,50%\">\r\n"
-                        "  <FRAME SCROLLING=AUTO>\r\n  <FRAME SCROLLING=AUTO>\r\n"
-                        " </FRAMESET>\r\n</HEAD>\r\n"));
+    const QByteArray written = file.readAll();
+    if (html5) {
+        QVERIFY(written.startsWith("<!DOCTYPE html>\r\n"));
+        QVERIFY2(written.contains(expected), written.constData());
+    } else {
+        QCOMPARE(written, expected);
+    }
 }
 
 void TestPreview::runningBrowserAnswersOverDde()
