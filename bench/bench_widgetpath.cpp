@@ -2,7 +2,7 @@
 #include "app/appcontext.h"
 #include "forms/form1.h"
 #include "layout/layouteditor.h"
-#include "layout/panelwidget.h"
+#include "layout/panelarea.h"
 #include "layoutfile/layoutfilewriter.h"
 
 #include "../tests/support/scripteddialogs.h"
@@ -21,7 +21,7 @@
 #include <memory>
 
 // One mouse-move event on the real main window with 60 frames: Qt's delivery to
-// the panel widget, the layout rules, the window mirroring the new state and,
+// the drawing area, the layout rules, the window mirroring the new state and,
 // where the name says so, the repaint of what changed. The layout is opened
 // from a file through the Open command, so the panels carry whatever a user's
 // opened layout carries.
@@ -89,7 +89,23 @@ struct Window
         return form->editor().state().frameCount() == Columns * PerColumn;
     }
 
-    PanelWidget *panel(int k) const { return form->panels().at(k); }
+    // Opens it, or says why not; then the dragged frame's panel and a height
+    // halfway down it, where the pointer goes.
+    bool openOrSkip(benchmark::State &state)
+    {
+        if (!open()) {
+            state.SkipWithError("the layout did not open");
+            return false;
+        }
+        area = form->panelArea();
+        y = panel().y() + panel().height() / 2;
+        return true;
+    }
+
+    const QRect &panel() const { return form->panels().at(Dragged).geometry; }
+
+    QWidget *area = nullptr;
+    int y = 0;
 
     // Everything the event left queued: the repaint, and what it sends on.
     // Out of line, so an instruction profile can count it per event.
@@ -97,7 +113,7 @@ struct Window
 };
 
 // A move event as QTest delivers one: spontaneous, straight to the widget under
-// the pointer, with the buttons held.
+// the pointer (the drawing area), with the buttons held.
 Q_NEVER_INLINE void move(QWidget *widget, QPoint pos, Qt::MouseButtons buttons)
 {
     QMouseEvent event(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons,
@@ -111,15 +127,13 @@ Q_NEVER_INLINE void move(QWidget *widget, QPoint pos, Qt::MouseButtons buttons)
 template<bool Repaint> void dragMove(benchmark::State &state)
 {
     Window window;
-    if (!window.open()) {
-        state.SkipWithError("the layout did not open");
+    if (!window.openOrSkip(state))
         return;
-    }
-    PanelWidget *panel = window.panel(Dragged);
-    const int y = panel->height() / 2;
-    const int x = panel->width() - 3;
-    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-    move(panel, QPoint(x + 1, y), Qt::LeftButton);
+    QWidget *area = window.area;
+    const int y = window.y;
+    const int x = window.panel().right() - 2;
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    move(area, QPoint(x + 1, y), Qt::LeftButton);
     if (!window.form->editor().drag().Dragging) {
         state.SkipWithError("the drag did not start");
         return;
@@ -128,16 +142,16 @@ template<bool Repaint> void dragMove(benchmark::State &state)
     int pos = x + 1;
     for (auto _ : state) {
         pos = pos == x + 1 ? x - 3 : x + 1;
-        move(panel, QPoint(pos, y), Qt::LeftButton);
+        move(area, QPoint(pos, y), Qt::LeftButton);
         if constexpr (Repaint)
             Window::drain();
     }
-    const int width = panel->width();
+    const int width = window.panel().width();
     pos = pos == x + 1 ? x - 3 : x + 1;
-    move(panel, QPoint(pos, y), Qt::LeftButton);
-    if (panel->width() == width)
+    move(area, QPoint(pos, y), Qt::LeftButton);
+    if (window.panel().width() == width)
         state.SkipWithError("the border did not follow the pointer");
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(pos, y));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(pos, y));
     Window::drain();
 }
 
@@ -158,20 +172,17 @@ BENCHMARK(BM_WindowDragMoveRepaint60);
 void BM_WindowHoverMove60(benchmark::State &state)
 {
     Window window;
-    if (!window.open()) {
-        state.SkipWithError("the layout did not open");
+    if (!window.openOrSkip(state))
         return;
-    }
-    PanelWidget *panel = window.panel(Dragged);
-    const int y = panel->height() / 2;
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(panel->width() / 2, y));
+    const int middle = window.panel().x() + window.panel().width() / 2;
+    QTest::mouseClick(window.area, Qt::LeftButton, Qt::NoModifier, QPoint(middle, window.y));
     Window::drain();
-    const QPoint left(panel->width() / 2 - 2, y);
-    const QPoint right(panel->width() / 2 + 2, y);
+    const QPoint left(middle - 2, window.y);
+    const QPoint right(middle + 2, window.y);
     bool toRight = false;
     for (auto _ : state) {
         toRight = !toRight;
-        move(panel, toRight ? right : left, Qt::NoButton);
+        move(window.area, toRight ? right : left, Qt::NoButton);
     }
     Window::drain();
 }

@@ -17,7 +17,6 @@
 #include "html/sourceaddress.h"
 #include "layout/borderdrag.h"
 #include "layout/form3.h"
-#include "layout/panelwidget.h"
 #include "layoutfile/layoutfilecommands.h"
 #include "platform/browsericon.h"
 #include "platform/ddeunavailable.h"
@@ -201,6 +200,14 @@ void Form1::buildDrawingArea()
     m_screenPicture->setGeometry(m_screenClient->rect());
     m_screenPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_screenPicture->hide();
+
+    // Above the line-up, as the panels always were.
+    m_panelArea = new PanelArea(m_screenClient);
+    m_panelArea->setObjectName(QStringLiteral("Frame1"));
+    m_panelArea->setGeometry(m_screenClient->rect());
+    connect(m_panelArea, &PanelArea::pressed, this, &Form1::onPanelPressed);
+    connect(m_panelArea, &PanelArea::moved, this, &Form1::onPanelMoved);
+    connect(m_panelArea, &PanelArea::released, this, &Form1::onPanelReleased);
 }
 
 void Form1::buildPropertyPanel()
@@ -458,42 +465,29 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 void Form1::syncPanels()
 {
     const LayoutState &state = m_editor.state();
-    while (m_panels.size() < state.panels.size()) {
-        auto *panel = new PanelWidget(int(m_panels.size()), m_screenClient);
-        connect(panel, &PanelWidget::pressed, this, &Form1::onPanelPressed);
-        connect(panel, &PanelWidget::moved, this, &Form1::onPanelMoved);
-        connect(panel, &PanelWidget::released, this, &Form1::onPanelReleased);
-        m_panels.append(panel);
-    }
-    while (m_panels.size() > state.panels.size())
-        delete m_panels.takeLast();
+    m_panelArea->setPanelCount(state.panels.size());
     if (m_shownPanels.size() > state.panels.size())
         m_shownPanels.resize(state.panels.size());
     // Only what changed is passed on: a panel whose record is as last shown
-    // costs one comparison, and Qt repaints only the panels whose place or
-    // look did change.
+    // costs one comparison, and the area repaints only the pixels of panels
+    // whose place or look did change.
     for (int k = 0; k < state.panels.size(); ++k) {
         const FramePanel &p = state.panels[k];
         if (k < m_shownPanels.size() && m_shownPanels[k] == p)
             continue;
-        PanelWidget *w = m_panels[k];
         // Whole pixels from the edges, so neighbouring panels meet without gaps.
         const int x0 = qRound(p.Left / FormDesign::TwipsPerPixel);
         const int y0 = qRound(p.Top / FormDesign::TwipsPerPixel);
         const int x1 = qRound((p.Left + p.Width) / FormDesign::TwipsPerPixel);
         const int y1 = qRound((p.Top + p.Height) / FormDesign::TwipsPerPixel);
-        const QRect rect(x0, y0, x1 - x0, y1 - y0);
-        if (w->geometry() != rect)
-            w->setGeometry(rect);
-        w->setAppearance(p.Appearance);
-        if (w->pictureId() != p.Picture) {
+        m_panelArea->setPanel(k, QRect(x0, y0, x1 - x0, y1 - y0), p.Appearance, p.Visible);
+        if (m_panelArea->panels()[k].pictureId != p.Picture) {
             // The blank whitens the whole panel; a head keeps its proportions.
-            w->setPicture(p.Picture, PictureStore::Form4().picture(p.Picture),
-                          p.Picture == CharacterChoice::Blank ? PanelWidget::Placement::Stretched
-                                                              : PanelWidget::Placement::Centred);
+            m_panelArea->setPicture(k, p.Picture, PictureStore::Form4().picture(p.Picture),
+                                    p.Picture == CharacterChoice::Blank
+                                        ? PanelArea::Placement::Stretched
+                                        : PanelArea::Placement::Centred);
         }
-        if (w->isHidden() == p.Visible)
-            w->setVisible(p.Visible);
         if (k < m_shownPanels.size())
             m_shownPanels[k] = p;
         else

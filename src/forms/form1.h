@@ -3,6 +3,7 @@
 
 #include "layout/layouteditor.h"
 #include "layout/layouthistory.h"
+#include "layout/panelarea.h"
 
 #include <QHash>
 #include <QList>
@@ -23,7 +24,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
-class PanelWidget;
 class UserDialogs;
 
 // The main window: toolbar, drawing area with the frame panels, property
@@ -64,7 +64,9 @@ public:
     // file, or a file without a usable icon leaves the button as it is.
     void ShowBrowserIcon(const QString &path);
 
-    QList<PanelWidget *> panels() const { return m_panels; }
+    // The frame panels as the drawing area shows them, and the area itself.
+    const QList<PanelArea::Panel> &panels() const { return m_panelArea->panels(); }
+    PanelArea *panelArea() const { return m_panelArea; }
 
     // Set by the start-up: unloads the splash on the first activation.
     std::function<void()> unloadSplash;
@@ -147,7 +149,7 @@ private:
     QLabel *m_lblHeight = nullptr;
     QLabel *m_picture1 = nullptr;
     QRadioButton *m_options[6] = {};
-    QList<PanelWidget *> m_panels;
+    PanelArea *m_panelArea = nullptr; // the Frame1 array
     QList<FramePanel> m_shownPanels; // each panel's record as its widget last showed it
     QSet<const QObject *> m_pointerResetControls;
     QHash<QString, QWidget *> m_controlsByName;

@@ -3,7 +3,8 @@
 #include "app/errorswitch.h"
 #include "app/helpviewer.h"
 #include "forms/form1.h"
-#include "layout/panelwidget.h"
+#include "layout/panelarea.h"
+#include "platform/screenpointer.h"
 
 #include "layoutfixtures.h"
 #include "scripteddialogs.h"
@@ -53,6 +54,7 @@ private slots:
     void tabOrder();
     void newLayoutShowsPanels();
     void pressSelectsFrame();
+    void pointerShowsBorderUnderIt();
     void compilePutsTextOnClipboard();
     void compileMenuPutsHtml5PageOnClipboard();
     void propertyPanelEditsRecord();
@@ -229,13 +231,13 @@ void TestForm1::newLayoutShowsPanels()
     LayoutEditor &editor = m_form->editor();
     newLayout(editor, QStringLiteral("Cols"), 3);
     m_form->syncFromEditor();
-    const QList<PanelWidget *> panels = m_form->panels();
+    const QList<PanelArea::Panel> &panels = m_form->panels();
     QCOMPARE(panels.size(), 3);
     // 2105 twips is 140.33 pixels: the edges are rounded so the panels meet.
-    QCOMPARE(panels[0]->geometry(), QRect(0, 0, 140, 185));
-    QCOMPARE(panels[1]->geometry(), QRect(140, 0, 141, 185));
-    QCOMPARE(panels[2]->geometry(), QRect(281, 0, 140, 185));
-    QCOMPARE(panels[2]->appearance(), 6);
+    QCOMPARE(panels[0].geometry, QRect(0, 0, 140, 185));
+    QCOMPARE(panels[1].geometry, QRect(140, 0, 141, 185));
+    QCOMPARE(panels[2].geometry, QRect(281, 0, 140, 185));
+    QCOMPARE(panels[2].appearance, 6);
     QCOMPARE(m_form->findChild<QGroupBox *>("Frame4")->title(), QStringLiteral("Frame 3"));
     QCOMPARE(m_form->findChild<QLabel *>("lblWidth")->text(), QStringLiteral("33"));
     QVERIFY(m_form->findChild<QWidget *>("ButCompile")->isEnabled());
@@ -249,13 +251,35 @@ void TestForm1::pressSelectsFrame()
     newLayout(editor, QStringLiteral("Cols"), 2);
     m_form->syncFromEditor();
     m_form->show();
-    QTest::mouseClick(m_form->panels()[0], Qt::LeftButton, {}, QPoint(30, 40));
+    QTest::mouseClick(m_form->panelArea(), Qt::LeftButton, {},
+                      m_form->panels()[0].geometry.topLeft() + QPoint(30, 40));
     QCOMPARE(editor.state().CurrentFrame, 0);
     QCOMPARE(editor.drag().LastX, qint16(450));
     QCOMPARE(editor.drag().LastY, qint16(600));
     QCOMPARE(m_form->findChild<QGroupBox *>("Frame4")->title(), QStringLiteral("Frame 1"));
-    QCOMPARE(m_form->panels()[0]->appearance(), 6);
-    QCOMPARE(m_form->panels()[1]->appearance(), 1);
+    QCOMPARE(m_form->panels()[0].appearance, 6);
+    QCOMPARE(m_form->panels()[1].appearance, 1);
+}
+
+// The pointer moved by the window system (no button held) over the drawing
+// area: the sizing pointer on the border between two columns, the arrow
+// inside a panel and over the rest of the window.
+void TestForm1::pointerShowsBorderUnderIt()
+{
+    m_form->Form_Load();
+    newLayout(m_form->editor(), QStringLiteral("Cols"), 2);
+    m_form->syncFromEditor();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QWidget *area = m_form->panelArea();
+    const QRect first = m_form->panels()[0].geometry;
+    const int y = first.center().y();
+    QTest::mouseMove(area, QPoint(first.center().x(), y));
+    QCOMPARE(ScreenPointer::current(), 1);
+    QTest::mouseMove(area, QPoint(first.right(), y));
+    QCOMPARE(ScreenPointer::current(), 9);
+    QTest::mouseMove(m_form, QPoint(5, m_form->height() - 5));
+    QCOMPARE(ScreenPointer::current(), 1);
 }
 
 void TestForm1::compilePutsTextOnClipboard()

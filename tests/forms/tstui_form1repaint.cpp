@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontext.h"
 #include "forms/form1.h"
-#include "layout/panelwidget.h"
+#include "layout/panelarea.h"
 
 #include "layoutfixtures.h"
 #include "scripteddialogs.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,8 +32,7 @@ private slots:
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         m_paints = QList<int>(m_form->panels().size(), 0);
-        for (PanelWidget *panel : m_form->panels())
-            panel->installEventFilter(this);
+        m_form->panelArea()->installEventFilter(this);
         settle();
     }
 
@@ -40,36 +40,40 @@ private slots:
 
     void dragRepaintsTheTwoColumnsBesideTheBorder()
     {
-        PanelWidget *panel = m_form->panels()[1];
-        const int x = panel->width() - 3;
-        const int y = panel->height() / 2;
-        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(x, y));
-        QTest::mouseMove(panel, QPoint(x + 1, y));
+        QWidget *area = m_form->panelArea();
+        const QRect panel = m_form->panels()[1].geometry;
+        // Near the panel's right border; its left border stays where it is.
+        const int x = panel.right() - 2;
+        const int y = panel.y() + panel.height() / 2;
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseMove(area, QPoint(x + 1, y));
         QVERIFY(m_form->editor().drag().Dragging);
         settle();
-        const int width = panel->width();
-        QTest::mouseMove(panel, QPoint(x + 10, y));
+        const int width = m_form->panels()[1].geometry.width();
+        QTest::mouseMove(area, QPoint(x + 10, y));
         QCoreApplication::processEvents();
-        QCOMPARE(panel->width(), width + 9);
+        QCOMPARE(m_form->panels()[1].geometry.width(), width + 9);
         QCOMPARE(m_paints, QList<int>({0, 1, 1, 0}));
 
         // A step the size limit refuses changes nothing on the screen.
         settle();
-        QTest::mouseMove(panel, QPoint(x + 200, y));
+        QTest::mouseMove(area, QPoint(x + 200, y));
         QCoreApplication::processEvents();
-        QCOMPARE(panel->width(), width + 9);
+        QCOMPARE(m_form->panels()[1].geometry.width(), width + 9);
         QCOMPARE(m_paints, QList<int>({0, 0, 0, 0}));
-        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(x + 200, y));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(x + 200, y));
     }
 
     void hoverRepaintsNothing()
     {
-        PanelWidget *panel = m_form->panels()[1];
-        const int y = panel->height() / 2;
-        for (const int x : {panel->width() / 2, panel->width() - 2, 2, panel->width() / 2}) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), panel->mapToGlobal(QPointF(x, y)),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(panel, &move);
+        QWidget *area = m_form->panelArea();
+        const QRect panel = m_form->panels()[1].geometry;
+        const int y = panel.y() + panel.height() / 2;
+        for (const int x : {panel.width() / 2, panel.width() - 2, 2, panel.width() / 2}) {
+            const QPointF at(panel.x() + x, y);
+            QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(area, &move);
         }
         QCoreApplication::processEvents();
         QCOMPARE(m_paints, QList<int>({0, 0, 0, 0}));
@@ -78,7 +82,8 @@ private slots:
     void selectionRepaintsOldAndNewSelection()
     {
         // Frame 4 is selected after New.
-        QTest::mouseClick(m_form->panels()[1], Qt::LeftButton, {}, QPoint(30, 40));
+        QTest::mouseClick(m_form->panelArea(), Qt::LeftButton, {},
+                          m_form->panels()[1].geometry.topLeft() + QPoint(30, 40));
         QCoreApplication::processEvents();
         QCOMPARE(m_paints, QList<int>({0, 1, 0, 1}));
     }
@@ -86,10 +91,14 @@ private slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            const qsizetype k = m_form->panels().indexOf(qobject_cast<PanelWidget *>(watched));
-            if (k >= 0)
-                ++m_paints[k];
+        // A panel is repainted when the area's repaint reaches its pixels.
+        if (event->type() == QEvent::Paint && watched == m_form->panelArea()) {
+            const QRegion &region = static_cast<QPaintEvent *>(event)->region();
+            const QList<PanelArea::Panel> &panels = m_form->panels();
+            for (qsizetype k = 0; k < panels.size(); ++k) {
+                if (panels[k].visible && region.intersects(panels[k].geometry))
+                    ++m_paints[k];
+            }
         }
         return false;
     }

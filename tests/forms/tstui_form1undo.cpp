@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontext.h"
 #include "forms/form1.h"
-#include "layout/panelwidget.h"
+#include "layout/panelarea.h"
 #include "presentation/characterchoice.h"
 
 #include "layoutfixtures.h"
@@ -61,16 +61,16 @@ void TestForm1Undo::cleanup()
 QStringList TestForm1Undo::shown() const
 {
     QStringList out;
-    for (const PanelWidget *p : m_form->panels()) {
-        const QRect g = p->geometry();
+    for (const PanelArea::Panel &p : m_form->panels()) {
+        const QRect &g = p.geometry;
         out << QStringLiteral("panel %1,%2 %3x%4 look %5 picture %6 %7")
                    .arg(g.x())
                    .arg(g.y())
                    .arg(g.width())
                    .arg(g.height())
-                   .arg(p->appearance())
-                   .arg(p->pictureId())
-                   .arg(p->isVisible() ? "shown" : "hidden");
+                   .arg(p.appearance)
+                   .arg(p.pictureId)
+                   .arg(p.visible ? "shown" : "hidden");
     }
     out << m_form->findChild<QGroupBox *>("Frame4")->title();
     for (const char *name : {"txtName", "SRCtext"})
@@ -131,18 +131,23 @@ void TestForm1Undo::picturesTravelAndFollowVisibility()
     newLayout(m_form->editor(), QStringLiteral("Cols"), 2);
     m_form->syncFromEditor();
     m_form->AddFrame_Click();
-    QTest::mouseClick(m_form->panels()[1], Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseClick(m_form->panelArea(), Qt::LeftButton, {},
+                      m_form->panels()[1].geometry.topLeft() + QPoint(30, 20));
     QCOMPARE(m_form->editor().state().CurrentFrame, 1);
     m_form->AddFrame_Click(); // frame 3, below frame 1
-    QTest::mouseClick(m_form->panels()[2], Qt::LeftButton, {}, QPoint(30, 20));
+    // Panel 2 lies under panel 3 now, out of the pointer's reach: the click
+    // goes to it directly, as the panel itself would pass it on.
+    PanelArea *area = m_form->panelArea();
+    emit area->pressed(2, 1, 450.0f, 300.0f);
+    emit area->released(2, 1, 450.0f, 300.0f);
     const QStringList before = shown();
     QList<int> pictures;
-    for (const PanelWidget *p : m_form->panels())
-        pictures << p->pictureId();
+    for (const PanelArea::Panel &p : m_form->panels())
+        pictures << p.pictureId;
     QCOMPARE(pictures, QList<int>({10, 11, 12, 13}));
     m_form->ButRemove_Click(); // frame 2 goes; frame 3 moves down with its picture
     QCOMPARE(m_form->panels().size(), 3);
-    QCOMPARE(m_form->panels()[2]->pictureId(), 13);
+    QCOMPARE(m_form->panels()[2].pictureId, 13);
     key(m_form, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(shown(), before);
 
@@ -151,8 +156,8 @@ void TestForm1Undo::picturesTravelAndFollowVisibility()
     m_form->applyCharactersToAll();
     key(m_form, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_form->panels().size(), 3);
-    for (const PanelWidget *p : m_form->panels())
-        QCOMPARE(p->pictureId(), CharacterChoice::Blank);
+    for (const PanelArea::Panel &p : m_form->panels())
+        QCOMPARE(p.pictureId, CharacterChoice::Blank);
 }
 
 void TestForm1Undo::failedOpenIsNoStep()

@@ -2,7 +2,7 @@
 #include "app/appcontext.h"
 #include "forms/artwork.h"
 #include "forms/form1.h"
-#include "layout/panelwidget.h"
+#include "layout/panelarea.h"
 #include "presentation/characterchoice.h"
 #include "presentation/picturestore.h"
 
@@ -56,10 +56,10 @@ private:
     QList<int> panelPictures() const
     {
         QList<int> ids;
-        for (PanelWidget *p : m_form->panels()) {
-            ids.append(p->pictureId());
+        for (const PanelArea::Panel &p : m_form->panels()) {
+            ids.append(p.pictureId);
             // The panel shows the very pixmap the store holds for that id.
-            if (p->picture().cacheKey() != PictureStore::Form4().picture(p->pictureId()).cacheKey())
+            if (p.picture.cacheKey() != PictureStore::Form4().picture(p.pictureId).cacheKey())
                 ids.append(-100);
         }
         return ids;
@@ -171,14 +171,15 @@ private slots:
         m_form->applyCharactersToAll();
         QCOMPARE(panelPictures(), QList<int>(2, CharacterChoice::Blank));
         // The blank whitens the whole face; a head sits in the middle of the panel.
-        PanelWidget *first = m_form->panels().first();
-        QCOMPARE(first->grab().toImage().pixel(5, 5), qRgb(255, 255, 255));
-        QCOMPARE(first->grab().toImage().pixel(first->width() - 6, first->height() - 6),
-                 qRgb(255, 255, 255));
+        const QRect first = m_form->panels().first().geometry;
+        const auto firstPanel
+            = [this, first] { return m_form->panelArea()->grab(first).toImage(); };
+        QCOMPARE(firstPanel().pixel(5, 5), qRgb(255, 255, 255));
+        QCOMPARE(firstPanel().pixel(first.width() - 6, first.height() - 6), qRgb(255, 255, 255));
         m_context->Visibility = QStringLiteral("0");
         m_form->applyCharactersToAll();
         QCOMPARE(panelPictures(), QList<int>({rows + 2, rows + 3}));
-        QCOMPARE(first->grab().toImage().pixel(5, 5), qRgb(192, 192, 192));
+        QCOMPARE(firstPanel().pixel(5, 5), qRgb(192, 192, 192));
     }
 
     // The line-up stays through a cancelled New and goes for good with a new layout.

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layout/panelarea.h"
+
+#include "forms/formdesign.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// The button state of a mouse event as the layout rules count it: 1 = left.
+int buttonState(Qt::MouseButtons buttons)
+{
+    int state = 0;
+    if (buttons & Qt::LeftButton)
+        state |= 1;
+    if (buttons & Qt::RightButton)
+        state |= 2;
+    if (buttons & Qt::MiddleButton)
+        state |= 4;
+    return state;
+}
+
+bool isSelected(int appearance)
+{
+    return appearance == 6;
+}
+
+// The box's line: a heavy dark border marks the selected frame.
+int lineWidth(int appearance)
+{
+    return isSelected(appearance) ? 3 : 1;
+}
+
+QRect faceOf(const QRect &geometry, int appearance)
+{
+    const int line = lineWidth(appearance);
+    return geometry.adjusted(line, line, -line, -line);
+}
+
+// The pixels that change when a panel goes from one place to another: one
+// rectangle when the two share their height or their width (a border drag),
+// otherwise both.
+void updateBetween(QWidget *widget, const QRect &from, const QRect &to)
+{
+    const bool sameRows = from.top() == to.top() && from.bottom() == to.bottom();
+    const bool sameColumns = from.left() == to.left() && from.right() == to.right();
+    if ((sameRows || sameColumns) && from.intersects(to)) {
+        widget->update(from.united(to));
+    } else {
+        widget->update(from);
+        widget->update(to);
+    }
+}
+
+} // namespace
+
+PanelArea::PanelArea(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void PanelArea::setPanelCount(qsizetype count)
+{
+    for (qsizetype k = count; k < m_panels.size(); ++k) {
+        if (m_panels[k].visible)
+            update(m_panels[k].geometry);
+    }
+    m_panels.resize(count);
+    // A press taken by a panel that is gone holds nothing any more.
+    if (m_pressed >= count)
+        m_pressed = NoPress;
+}
+
+void PanelArea::setPanel(qsizetype k, const QRect &place, int appearance, bool visible)
+{
+    // No negative sizes: such a panel is empty, neither drawn nor hit.
+    const QRect geometry(place.topLeft(), place.size().expandedTo(QSize(0, 0)));
+    Panel &p = m_panels[k];
+    if (p.geometry == geometry && p.appearance == appearance && p.visible == visible)
+        return;
+    if (p.visible && visible && p.appearance == appearance)
+        updateBetween(this, p.geometry, geometry);
+    else {
+        if (p.visible)
+            update(p.geometry);
+        if (visible)
+            update(geometry);
+    }
+    p.geometry = geometry;
+    p.appearance = appearance;
+    p.visible = visible;
+}
+
+void PanelArea::setPicture(qsizetype k, int pictureId, const QPixmap &picture, Placement placement)
+{
+    Panel &p = m_panels[k];
+    p.pictureId = pictureId;
+    p.picture = picture;
+    p.placement = placement;
+    p.shown = QPixmap();
+    if (p.visible)
+        update(p.geometry);
+}
+
+void PanelArea::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect bounds = event->rect();
+    const QRegion &region = event->region();
+    // In order, so a later panel covers an earlier one where they overlap.
+    for (Panel &p : m_panels) {
+        if (p.visible && bounds.intersects(p.geometry) && region.intersects(p.geometry))
+            paintPanel(painter, p);
+    }
+}
+
+// The box and the face as two plain fills (the pixels of a plain box frame:
+// every pixel nearer an edge than the line width is the box's), then the
+// picture in the middle of the face.
+void PanelArea::paintPanel(QPainter &painter, Panel &p)
+{
+    const bool selected = isSelected(p.appearance);
+    painter.fillRect(p.geometry, selected ? QColor(0, 0, 128) : QColor(Qt::black));
+    const QRect face = faceOf(p.geometry, p.appearance);
+    if (!face.isValid())
+        return;
+    painter.fillRect(face, selected ? QColor(255, 255, 224) : FormDesign::Grey);
+    if (p.picture.isNull())
+        return;
+    // Fitted here, once per size, so that painting only copies pixels.
+    QSize size = face.size();
+    if (p.placement == Placement::Centred) {
+        const bool fits = p.picture.width() <= face.width() && p.picture.height() <= face.height();
+        size = fits ? p.picture.size() : p.picture.size().scaled(face.size(), Qt::KeepAspectRatio);
+    }
+    if (size == p.picture.size())
+        p.shown = p.picture;
+    else if (size != p.shown.size())
+        p.shown = p.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap(face.x() + (face.width() - size.width()) / 2,
+                       face.y() + (face.height() - size.height()) / 2, p.shown);
+}
+
+int PanelArea::panelAt(QPoint pos) const
+{
+    for (qsizetype k = m_panels.size() - 1; k >= 0; --k) {
+        if (m_panels[k].visible && m_panels[k].geometry.contains(pos))
+            return int(k);
+    }
+    return -1;
+}
+
+int PanelArea::target(const QMouseEvent *event) const
+{
+    if (m_pressed != NoPress && event->buttons() != Qt::NoButton)
+        return m_pressed;
+    return panelAt(event->position().toPoint());
+}
+
+// Passes the event on for panel k; without a panel the event goes on to the
+// drawing area behind, as it did past the empty space between panels.
+void PanelArea::forward(QMouseEvent *event, int k, Qt::MouseButtons buttons,
+                        void (PanelArea::*signal)(int, int, float, float))
+{
+    if (k < 0) {
+        event->ignore();
+        return;
+    }
+    const QPointF p = (event->position() - m_panels[k].geometry.topLeft()) * TwipsPerPixel;
+    emit(this->*signal)(k, buttonState(buttons), float(p.x()), float(p.y()));
+}
+
+void PanelArea::mousePressEvent(QMouseEvent *event)
+{
+    // The first press decides where everything goes until the last button is
+    // up, as a press on a widget holds the mouse for it.
+    if (m_pressed == NoPress || (event->buttons() & ~event->button()) == Qt::NoButton)
+        m_pressed = panelAt(event->position().toPoint());
+    forward(event, m_pressed, event->buttons(), &PanelArea::pressed);
+}
+
+void PanelArea::mouseMoveEvent(QMouseEvent *event)
+{
+    const int k = target(event);
+    if (event->buttons() == Qt::NoButton)
+        m_pressed = NoPress;
+    forward(event, k, event->buttons(), &PanelArea::moved);
+}
+
+void PanelArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int k = m_pressed != NoPress ? m_pressed : panelAt(event->position().toPoint());
+    if (event->buttons() == Qt::NoButton)
+        m_pressed = NoPress;
+    forward(event, k, event->buttons() | event->button(), &PanelArea::released);
+}
