@@ -7,6 +7,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
+
+// Gives the area its size and a shown panel on each rectangle.
+void placePanels(PanelArea &area, QSize size, const QList<QRect> &panels, int appearance = 1)
+{
+    area.resize(size);
+    area.setPanelCount(panels.size());
+    for (qsizetype k = 0; k < panels.size(); ++k)
+        area.setPanel(k, panels[k], appearance, true);
+}
+
+} // namespace
+
 // The drawing area paints each panel's box and face itself; a panel must look
 // exactly like a plain box frame with the panel's line width and colours, at
 // every size.
@@ -33,9 +46,7 @@ private slots:
         const bool selected = appearance == 6;
         QWidget parent;
         PanelArea area(&parent);
-        area.resize(size);
-        area.setPanelCount(1);
-        area.setPanel(0, QRect(QPoint(0, 0), size), appearance, true);
+        placePanels(area, size, {QRect(QPoint(0, 0), size)}, appearance);
 
         QFrame box(&parent);
         box.setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -55,9 +66,7 @@ private slots:
     {
         QWidget parent;
         PanelArea area(&parent);
-        area.resize(100, 80);
-        area.setPanelCount(1);
-        area.setPanel(0, QRect(20, 10, 40, 30), 1, true);
+        placePanels(area, QSize(100, 80), {QRect(20, 10, 40, 30)});
         QPixmap picture(10, 6);
         picture.fill(Qt::red);
         area.setPicture(0, 0, picture, PanelArea::Placement::Centred);
@@ -77,11 +86,10 @@ private slots:
     {
         QWidget parent;
         PanelArea area(&parent);
-        area.resize(200, 100);
-        area.setPanelCount(3);
-        area.setPanel(0, QRect(0, 0, 100, 50), 1, true);
-        area.setPanel(1, QRect(90, 0, 60, 50), 1, true); // overlaps panel 0
-        area.setPanel(2, QRect(0, 50, 100, 50), 1, false); // hidden
+        // Panel 1 overlaps panel 0; panel 2 is hidden.
+        const QRect hidden(0, 50, 100, 50);
+        placePanels(area, QSize(200, 100), {QRect(0, 0, 100, 50), QRect(90, 0, 60, 50), hidden});
+        area.setPanel(2, hidden, 1, false);
         QSignalSpy pressed(&area, &PanelArea::pressed);
         QSignalSpy moved(&area, &PanelArea::moved);
         QSignalSpy released(&area, &PanelArea::released);
