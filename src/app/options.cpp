@@ -6,6 +6,7 @@
 #include "forms/artwork.h"
 #include "forms/form1.h"
 #include "forms/formdesign.h"
+#include "forms/outerframeplacement.h"
 #include "platform/screenpointer.h"
 #include "platform/userdialogs.h"
 
@@ -178,19 +179,22 @@ void Options::buildControls()
     m_txtBrowserFile->setFocus();
 }
 
-void Options::centre(const QSize &outer)
+QRect Options::screenArea() const
 {
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - outer.width()) / 2,
-         area.top() + (area.height() - outer.height()) / 2);
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+QPoint Options::centredOn(const QRect &area, const QSize &outer)
+{
+    return QPoint(area.left() + (area.width() - outer.width()) / 2,
+                  area.top() + (area.height() - outer.height()) / 2);
 }
 
 void Options::Form_Load()
 {
-    centre(size());
+    if (const QRect area = screenArea(); area.isValid())
+        move(centredOn(area, size()));
     PreviousVisibility = OptionsRules::leadingNumber16(m_context.Visibility);
 
     // A failed read surfaces when TrapErrors is set; the steps after it never fail.
@@ -231,9 +235,12 @@ bool Options::showFolder(const QString &path)
 void Options::showEvent(QShowEvent *event)
 {
     ButtonOnlyDialog::showEvent(event);
-    // Centred again now that the window frame's size is known.
-    if (!event->spontaneous())
-        centre(frameGeometry().size());
+    // Centred by the outer frame, which a window manager adds only later.
+    if (event->spontaneous())
+        return;
+    if (const QRect area = screenArea(); area.isValid())
+        OuterFramePlacement::place(this,
+                                   [area](const QSize &outer) { return centredOn(area, outer); });
 }
 
 void Options::butOk_Click()

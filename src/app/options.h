@@ -47,7 +47,9 @@ protected:
 private:
     void buildControls();
     void Form_Load();
-    void centre(const QSize &outer);
+    QRect screenArea() const;
+    // Top-left corner of an outer frame of that size centred on the area.
+    static QPoint centredOn(const QRect &area, const QSize &outer);
 
     AppContext &m_context;
     UserDialogs &m_dialogs;

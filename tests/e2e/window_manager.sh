@@ -165,6 +165,7 @@ expect_equal "options hints" "$(prop "$options" _MOTIF_WM_HINTS)" "0x3, 0x4, 0xa
 expect_equal "options owner" "$(owner_of "$options")" "$main"
 prop "$options" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "options: not modal"
 expect_title_bar "$options" options
+eventually centred_on_screen "$options" || fail "options not centred: $(outer_frame "$options")"
 expect_actions "$options" options MOVE '!RESIZE' '!MAXIMIZE_HORZ' '!MAXIMIZE_VERT'
 expect_minimise_refused "$options" "$main"
 for _ in 1 2 3; do
