@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/helpviewer.h"
 
+#include "platform/windowhints.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -30,21 +32,48 @@ HelpViewer::HelpViewer(QWidget *parent)
 HelpViewer *HelpViewer::showHelp(const QString &helpFile)
 {
     // Owned by no window, so it stays open when the window it was asked from
-    // closes; closing it only hides it until the next request. While a modal
-    // dialog is open every other window is blocked, so the viewer is then made
-    // a transient window of that dialog, which keeps it usable beside it,
-    // without the dialog owning it.
+    // closes; closing it only hides it until the next request.
     static QPointer<HelpViewer> viewer;
     if (!viewer)
         viewer = new HelpViewer;
-    viewer->winId();
-    const QWidget *modal = QApplication::activeModalWidget();
-    viewer->windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
+    // Asked from a modal dialog, from the main window, or from the viewer
+    // itself (which keeps the window it is above).
+    QWidget *opener = QApplication::activeModalWidget();
+    if (!opener)
+        opener = QApplication::activeWindow();
     viewer->load(helpFile);
     viewer->show();
+    if (opener != viewer)
+        viewer->keepAbove(opener ? opener->windowHandle() : nullptr);
+    else
+        viewer->keepAbove(viewer->m_opener);
     viewer->raise();
     viewer->activateWindow();
     return viewer;
+}
+
+void HelpViewer::keepAbove(QWindow *opener)
+{
+    if (m_opener)
+        disconnect(m_opener, nullptr, this, nullptr);
+    m_opener = opener;
+    // While a modal dialog is open every other window is blocked: as the
+    // dialog's transient window the viewer stays usable beside it, and the
+    // window manager keeps it above the dialog, without the dialog owning it.
+    winId();
+    windowHandle()->setTransientParent(opener);
+    WindowHints::setTransientFor(this, opener);
+    if (!opener)
+        return;
+    // When that window closes, the viewer stays open above its owner.
+    const QPointer<QWindow> owner = opener->transientParent();
+    const auto passOn
+        = [this, owner] { keepAbove(owner && owner->isVisible() ? owner.data() : nullptr); };
+    connect(opener, &QWindow::visibleChanged, this, [passOn](bool visible) {
+        if (!visible)
+            passOn();
+    });
+    connect(opener, &QObject::destroyed, this, passOn);
 }
 
 bool HelpViewer::load(const QString &helpFile)

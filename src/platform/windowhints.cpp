@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -36,6 +37,15 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
+// The X connection, for a top-level window on X11 only.
+xcb_connection_t *x11Connection(const QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->isWindow())
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 WindowHints::Motif WindowHints::noControlBox(const QWidget *window)
@@ -56,10 +66,7 @@ WindowHints::Motif WindowHints::noControlBox(const QWidget *window)
 
 void WindowHints::applyNoControlBox(QWidget *window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->isWindow())
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection(window);
     if (!connection)
         return;
     const xcb_atom_t atom = internAtom(connection, "_MOTIF_WM_HINTS");
@@ -70,6 +77,22 @@ void WindowHints::applyNoControlBox(QWidget *window)
     const std::array<uint32_t, 5> words {hints.flags, hints.functions, hints.decorations, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom,
                         atom, 32, uint32_t(words.size()), words.data());
+    xcb_flush(connection);
+}
+
+void WindowHints::setTransientFor(QWidget *window, const QWindow *owner)
+{
+    xcb_connection_t *connection = x11Connection(window);
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    if (owner) {
+        const auto ownerId = xcb_window_t(owner->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    } else {
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
     xcb_flush(connection);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 class QWidget;
+class QWindow;
 
 // Windows without a control box: no system menu, no minimise, maximise or
 // close button. Qt's flags cannot say "a title but none of its buttons" to an
@@ -25,6 +26,12 @@ public:
     // call before the window is shown, since window managers read them when
     // the window is mapped.
     static void applyNoControlBox(QWidget *window);
+
+    // Tells the window manager to keep a normal (non-dialog) window above its
+    // owner, or nothing more when owner is null. Qt writes this only for
+    // dialogs and similar windows, and clears it whenever it shows any other
+    // window, so call it after the window is shown, again after every show.
+    static void setTransientFor(QWidget *window, const QWindow *owner);
 
     // For a window's change event: a window that has no minimise or maximise
     // button goes back to its normal state when the window system minimises,

@@ -101,10 +101,21 @@ centred_over() {
     same_centre "$(outer_frame "$1")" "$(outer_frame "$2")"
 }
 
+# True when the first window is stacked above the second.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ',' | tr ' ' '\n')
+    [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ]
+}
+
 # Mapped, and not minimised by the window manager.
 shown() {
     xwininfo -id "$1" | grep -q "Map State: IsViewable" \
         && ! prop "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
+}
+
+not_shown() {
+    ! shown "$1"
 }
 
 expect_equal() {
@@ -208,11 +219,32 @@ expect_equal "dialog hints" "$(prop "$dialog" _MOTIF_WM_HINTS)" "0x3, 0x6, 0xe, 
 expect_equal "dialog owner" "$(owner_of "$dialog")" "$main"
 expect_title_bar "$dialog" dialog
 expect_minimise_refused "$dialog" "$main"
+# Help asked from the dialog opens above it, as its transient window.
+help=""
+for _ in 1 2 3; do
+    xdotool windowactivate "$dialog" key F1
+    help=$(eventually client_titled "Panelcrew Help") && break
+done
+[ -n "$help" ] || fail "no help window"
+expect_equal "help owner" "$(owner_of "$help")" "$dialog"
+eventually stacked_above "$help" "$dialog" || fail "the help window opened below the dialog"
+# (Brought to the front first: the help may cover it.)
 for _ in 1 2 3; do
     client_titled "New Panelcrew" >/dev/null || break
+    xdotool windowactivate "$dialog"
+    sleep 0.2
     click_twips "$dialog" 3540 5700 # Command2 (Cancel)
 done
 ! client_titled "New Panelcrew" >/dev/null || fail "the new-layout dialog did not close"
+# The help outlives the dialog, then stays above the main window.
+eventually shown "$help" || fail "the help window closed with the dialog"
+expect_equal "help owner after the dialog" "$(owner_of "$help")" "$main"
+xdotool windowactivate "$main"
+sleep 0.2
+eventually stacked_above "$help" "$main" || fail "the help window went below the main window"
+# Closed through the window manager (it covers Quit).
+xdotool windowactivate "$help" key alt+F4
+eventually not_shown "$help" || fail "the help window did not close"
 eventually centred_on_screen "$main" || fail "main window moved: $(outer_frame "$main")"
 quit_program "$main"
 echo "window manager: ok"

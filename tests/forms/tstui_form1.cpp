@@ -523,6 +523,8 @@ void TestForm1::helpFromDialogOutlivesIt()
             QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {},
                               text->mapTo(viewer, QPoint(20, 20)));
             pressesWhileModal = counter.presses;
+            // Kept above the dialog by the window manager.
+            QCOMPARE(viewer->windowHandle()->transientParent(), dialog->windowHandle());
         }
         dialog->findChild<QAbstractButton *>("Command2")->click();
     });
@@ -530,6 +532,8 @@ void TestForm1::helpFromDialogOutlivesIt()
     QVERIFY(viewer);
     QCOMPARE(pressesWhileModal, 1);
     QVERIFY(viewer->isVisible());
+    // Then above the dialog's owner.
+    QCOMPARE(viewer->windowHandle()->transientParent(), m_form->windowHandle());
     // F1 again, from the main window, finds the same open viewer.
     QTest::keyClick(m_form->findChild<QWidget *>("txtName"), Qt::Key_F1);
     QCOMPARE(openHelpViewer(), viewer.data());
