@@ -1,5 +1,5 @@
 # The whole set-up on a fresh Debian machine: missing packages, configure, build.
-.PHONY: all deps configure build run test test-asan bench fuzz format clean
+.PHONY: all deps configure build run test test-asan package bench fuzz format clean
 
 all: build
 
@@ -24,6 +24,10 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+# The Debian package, build/panelcrew_VERSION_ARCH.deb.
+package: build
+	@cmake --build --preset default --target package
 
 bench: deps
 	@cmake --preset bench >/dev/null

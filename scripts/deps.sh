@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick openbox chromium
   fonts-dejavu-core
   default-jre-headless
+  dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()

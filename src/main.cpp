@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/programfolders.h"
 #include "app/startup.h"
 #include "layoutfile/commandline.h"
 
@@ -12,7 +13,14 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Panelcrew"));
-    Startup startup(QCoreApplication::applicationDirPath());
+    // Ties the windows to the installed desktop entry (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.panelcrew.Panelcrew"));
+    // Qt has taken its own options by now; what is left may name a layout file.
+    QString layoutFile;
+    if (const auto code = CommandLine::windowStart(QCoreApplication::arguments(), layoutFile))
+        return *code;
+    Startup startup(ProgramFolders::forProgram(QCoreApplication::applicationDirPath()));
+    startup.setLayoutFile(layoutFile);
     startup.Main();
     return app.exec();
 }

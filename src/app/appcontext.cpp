@@ -14,18 +14,18 @@ QString AppContext::joinProgramPath(const QString &folder, const QString &fileNa
     return folder + separator + fileName;
 }
 
-void AppContext::startUp(const QString &programFolder)
+void AppContext::startUp(const ProgramFolders &folders)
 {
     // TrapErrors is not known yet and start-up must always reach the splash, so
     // every step here is skipped on failure.
     const auto step = [](auto &&work) { ErrorSwitch::skipOnFailure(work); };
 
-    m_programFolder = programFolder;
-    m_iniFilePath = joinProgramPath(programFolder, iniFileName());
-    m_helpFilePath = joinProgramPath(programFolder, helpFileName());
+    m_folders = folders;
+    m_iniFilePath = joinProgramPath(folders.settings(), iniFileName());
+    m_helpFilePath = joinProgramPath(folders.data(), helpFileName());
 
     if (!FileExists(m_iniFilePath)) {
-        DefaultHtmlPath = programFolder;
+        DefaultHtmlPath = folders.documents();
         Animations = QStringLiteral("0");
         Visibility = QStringLiteral("0");
         FirstRun = true;
@@ -58,6 +58,7 @@ QString AppContext::GetIni(const QString &section, const QString &key) const
 void AppContext::WriteIni(const QString &section, const QString &key, const QString &value) const
 {
     // Failures are ignored in every mode; IniFile reports them, never throws.
+    m_folders.createSettingsFolder();
     IniFile(m_iniFilePath).write(section, key, value);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/programfolders.h"
+
 #include <QString>
 
 // The application-wide state of the shell: where the program and its files are,
@@ -21,19 +23,22 @@ public:
     // from the file, or the first-run defaults when there is none (nothing is
     // written then). Every step that fails is skipped, whatever TrapErrors says.
     // BrowserFile is left for the main window's load.
-    void startUp(const QString &programFolder);
+    void startUp(const ProgramFolders &folders);
+    // startUp() with every file in the program folder.
+    void startUp(const QString &programFolder) { startUp(ProgramFolders::portable(programFolder)); }
 
     // The value of the key, or "" when the file, section or key is missing or
     // the value is empty. A file that cannot be read gives "" too, unless
     // TrapErrors is set: then the failure propagates as a StepFailure.
     QString GetIni(const QString &section, const QString &key) const;
-    // Sets the key in the settings file; a failed write is ignored (the
-    // in-memory settings keep their values).
+    // Sets the key in the settings file, creating its folder when needed; a
+    // failed write is ignored (the in-memory settings keep their values).
     void WriteIni(const QString &section, const QString &key, const QString &value) const;
     // Whether a regular file exists at the path and can be opened; never fails.
     bool FileExists(const QString &path) const;
 
-    QString programFolder() const { return m_programFolder; }
+    QString programFolder() const { return m_folders.program(); }
+    const ProgramFolders &folders() const { return m_folders; }
     // Full paths of the settings file and the help file, set by startUp().
     QString iniFilePath() const { return m_iniFilePath; }
     QString helpFilePath() const { return m_helpFilePath; }
@@ -48,7 +53,7 @@ public:
     qint16 NextCharacterIndex = 0;
 
 private:
-    QString m_programFolder;
+    ProgramFolders m_folders;
     QString m_iniFilePath;
     QString m_helpFilePath;
 };

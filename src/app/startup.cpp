@@ -9,9 +9,15 @@
 #include <QMessageBox>
 
 #include <cstdlib>
+#include <utility>
+
+Startup::Startup(const ProgramFolders &folders)
+    : m_folders(folders)
+{
+}
 
 Startup::Startup(const QString &programFolder)
-    : m_programFolder(programFolder)
+    : Startup(ProgramFolders::portable(programFolder))
 {
 }
 
@@ -27,7 +33,7 @@ void Startup::fatal(const QString &text)
 void Startup::Main()
 {
     // Start-up always reaches the splash and the main window: a failing step is skipped.
-    ErrorSwitch::skipOnFailure([this] { m_context.startUp(m_programFolder); });
+    ErrorSwitch::skipOnFailure([this] { m_context.startUp(m_folders); });
     m_splash = std::make_unique<Form2>(m_context, m_sounds, [this] { showMainWindow(); });
     m_splash->start();
 }
@@ -45,6 +51,8 @@ void Startup::showMainWindow()
             fatal(*failure);
     }
     m_form1->showActivated();
+    if (!m_layoutFile.isEmpty())
+        m_form1->openLayoutFile(std::exchange(m_layoutFile, QString()));
 }
 
 void Startup::unloadSplash()

@@ -17,13 +17,18 @@ class Form2;
 class Startup
 {
 public:
+    explicit Startup(const ProgramFolders &folders);
+    // Every file in the program folder.
     explicit Startup(const QString &programFolder);
     ~Startup();
 
     // Main: paths and settings, then the splash shown modeless.
     void Main();
-    // Shows the main window, running its load steps the first time.
+    // Shows the main window, running its load steps the first time, then opens
+    // the layout file named by setLayoutFile() as Open would.
     void showMainWindow();
+    // A layout file to open once the main window is up ("" for none).
+    void setLayoutFile(const QString &path) { m_layoutFile = path; }
 
     AppContext &context() { return m_context; }
     Form1 *mainWindow() const { return m_form1.get(); }
@@ -34,7 +39,8 @@ public:
 private:
     void unloadSplash();
 
-    QString m_programFolder;
+    ProgramFolders m_folders;
+    QString m_layoutFile;
     AppContext m_context;
     QtUserDialogs m_dialogs;
     QtSoundPlayer m_sounds;

@@ -660,16 +660,24 @@ void Form1::placeOnClipboard(const QString &text, const QString &doneMessage)
 
 void Form1::butSave_Click()
 {
-    LayoutFileCommands::save(m_editor, m_dialogs, m_context.programFolder());
+    LayoutFileCommands::save(m_editor, m_dialogs, m_context.folders().documents());
     syncFromEditor();
 }
 
 void Form1::ButOpen_Click()
 {
+    const QString path
+        = LayoutFileCommands::askOpenPath(m_dialogs, m_context.folders().documents());
+    if (!path.isEmpty())
+        openLayoutFile(path);
+}
+
+void Form1::openLayoutFile(const QString &path)
+{
     // A failed Open leaves the start state but is no step: only a layout read
     // from a file is one.
-    m_history.step([this] {
-        return LayoutFileCommands::open(m_editor, m_dialogs, m_context.programFolder())
+    m_history.step([&] {
+        return LayoutFileCommands::openFile(m_editor, m_dialogs, path)
             == LayoutFileCommands::OpenResult::Opened;
     });
     syncFromEditor();
@@ -737,7 +745,8 @@ void Form1::previewHtml5Page()
 
 void Form1::showPreview(const QByteArray &bytes)
 {
-    const QString path = BrowserPreview::filePath(m_context.programFolder());
+    m_context.folders().createPreviewFolder();
+    const QString path = BrowserPreview::filePath(m_context.folders().preview());
     QString error;
     if (!BrowserPreview::writeFile(path, bytes, &error)) {
         m_dialogs.message(QStringLiteral("The Frames could not be previewed, because the file ")
@@ -772,8 +781,8 @@ void Form1::showPreview(const QByteArray &bytes)
 void Form1::Picture1_Click()
 {
     UserDialogs::FileRequest request;
-    request.startFolder
-        = SourceAddress::browseStartFolder(m_context.DefaultHtmlPath, m_context.programFolder());
+    request.startFolder = SourceAddress::browseStartFolder(m_context.DefaultHtmlPath,
+                                                           m_context.folders().documents());
     request.filter = SourceAddress::fileFilter();
     const QString chosen = m_dialogs.openFile(request);
     if (chosen.isEmpty())

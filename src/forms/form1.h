@@ -91,6 +91,8 @@ public:
     void compileHtml5Page();
     void butSave_Click();
     void ButOpen_Click();
+    // Open without the dialog: the same messages, the same result.
+    void openLayoutFile(const QString &path);
     void butOptions_Click();
     void ButHelp_Click();
     void ButQuit_Click();

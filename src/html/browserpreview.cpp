@@ -16,9 +16,9 @@ const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-QString BrowserPreview::filePath(const QString &programFolder)
+QString BrowserPreview::filePath(const QString &folder)
 {
-    return AppContext::joinProgramPath(programFolder, fileName());
+    return AppContext::joinProgramPath(folder, fileName());
 }
 
 QString BrowserPreview::fileText(const LayoutState &state)

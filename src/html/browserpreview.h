@@ -15,8 +15,8 @@ class BrowserPreview
 public:
     static QString fileName() { return QStringLiteral("HTMLFile.HTM"); }
 
-    // The preview file beside the program.
-    static QString filePath(const QString &programFolder);
+    // The preview file in its folder (ProgramFolders::preview()).
+    static QString filePath(const QString &folder);
     // "<HEAD>", the preview variant of the frameset, "</HEAD>", each line ending
     // in CR LF.
     static QString fileText(const LayoutState &state);

@@ -26,9 +26,9 @@ QString SourceAddress::fromChosenFile(const QString &fullPath, const QString &ti
 }
 
 QString SourceAddress::browseStartFolder(const QString &defaultHtmlPath,
-                                         const QString &programFolder)
+                                         const QString &fallbackFolder)
 {
-    return defaultHtmlPath.isEmpty() ? programFolder : defaultHtmlPath;
+    return defaultHtmlPath.isEmpty() ? fallbackFolder : defaultHtmlPath;
 }
 
 QString SourceAddress::fileFilter()

@@ -13,8 +13,9 @@ public:
     // was cancelled) gives "", and the caller keeps the old source.
     static QString fromChosenFile(const QString &fullPath, const QString &title);
 
-    // Where the dialog opens: the default HTML folder when set, else the program's.
-    static QString browseStartFolder(const QString &defaultHtmlPath, const QString &programFolder);
+    // Where the dialog opens: the default HTML folder when set, else the fallback
+    // (the program folder, or the home folder of an installed program).
+    static QString browseStartFolder(const QString &defaultHtmlPath, const QString &fallbackFolder);
 
     // The dialog's two entries, HTML documents and all files, as a Qt filter.
     static QString fileFilter();

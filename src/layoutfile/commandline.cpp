@@ -9,6 +9,7 @@
 #include "platform/userdialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,9 +66,11 @@ int compile(const QString &path, bool html5, QIODevice &out, QIODevice &err)
 QString CommandLine::helpText()
 {
     return QStringLiteral(
-        "Usage: panelcrew [--compile [--html5] FILE]\n"
+        "Usage: panelcrew [LAYOUT.pcw]\n"
+        "       panelcrew --compile [--html5] FILE\n"
         "\n"
-        "Designs HTML frameset pages. Without options the program window opens.\n"
+        "Designs HTML frameset pages. Without options the program window opens;\n"
+        "a layout file named on its own is opened there, as Open would.\n"
         "\n"
         "Options:\n"
         "  --compile FILE  Print the frameset mark-up of the layout file FILE (*.pcw)\n"
@@ -127,6 +130,39 @@ std::optional<int> CommandLine::run(const QStringList &arguments, QIODevice &out
         return UsageError;
     }
     return compile(file, html5, out, err);
+}
+
+std::optional<int> CommandLine::windowStart(const QStringList &arguments, QString &layoutFile,
+                                            QIODevice &err)
+{
+    QStringList files;
+    bool optionsEnded = false;
+    for (const QString &a : arguments.mid(1)) {
+        if (!optionsEnded && a == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && a.size() > 1 && a.startsWith(u'-')) {
+            continue;
+        } else if (!a.isEmpty()) {
+            files.append(a);
+        }
+    }
+    if (files.size() > 1) {
+        print(err, QStringLiteral("Panelcrew opens one layout file at a time.\n\n") + helpText());
+        return UsageError;
+    }
+    // Absolute, so the file stays the one meant whatever folder the program
+    // moves to later.
+    layoutFile = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    return std::nullopt;
+}
+
+std::optional<int> CommandLine::windowStart(const QStringList &arguments, QString &layoutFile)
+{
+    QFile err;
+    err.open(stderr, QIODevice::WriteOnly);
+    const std::optional<int> code = windowStart(arguments, layoutFile, err);
+    err.flush();
+    return code;
 }
 
 std::optional<int> CommandLine::run(int argc, char *argv[])

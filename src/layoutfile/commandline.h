@@ -11,7 +11,8 @@ class QIODevice;
 // that Compile would place on the clipboard for that layout file (with "--html5",
 // the layout as a whole HTML5 page instead), "--help" lists
 // the options. It runs before any application object exists, so no window,
-// splash or settings file is touched.
+// splash or settings file is touched. Otherwise the window starts, and a layout
+// file named on its own is opened there (windowStart()).
 class CommandLine
 {
 public:
@@ -20,6 +21,15 @@ public:
     static std::optional<int> run(const QStringList &arguments, QIODevice &out, QIODevice &err);
     // run() on the process's own arguments, standard output and standard error.
     static std::optional<int> run(int argc, char *argv[]);
+
+    // For the window, once Qt has taken its own options out of the arguments:
+    // the layout file to open as an absolute path, "" when none is named.
+    // Options Qt left are ignored, as they always were; "--" ends the options.
+    // More than one file is a usage error: its exit code, after the message.
+    static std::optional<int> windowStart(const QStringList &arguments, QString &layoutFile,
+                                          QIODevice &err);
+    // windowStart() writing to standard error.
+    static std::optional<int> windowStart(const QStringList &arguments, QString &layoutFile);
 
     static QString helpText();
 };

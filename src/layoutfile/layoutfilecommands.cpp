@@ -12,23 +12,27 @@
 #include <QSaveFile>
 
 void LayoutFileCommands::save(LayoutEditor &editor, UserDialogs &dialogs,
-                              const QString &programFolder)
+                              const QString &startFolder)
 {
     const QString path
-        = dialogs.saveFile({QStringLiteral("Save Layout"), fileFilter(), programFolder});
+        = dialogs.saveFile({QStringLiteral("Save Layout"), fileFilter(), startFolder});
     if (path.isEmpty())
         return;
     saveFile(editor.state(), dialogs, path);
 }
 
 LayoutFileCommands::OpenResult LayoutFileCommands::open(LayoutEditor &editor, UserDialogs &dialogs,
-                                                        const QString &programFolder)
+                                                        const QString &startFolder)
 {
-    const QString path
-        = dialogs.openFile({QStringLiteral("Open Layout"), fileFilter(), programFolder});
+    const QString path = askOpenPath(dialogs, startFolder);
     if (path.isEmpty())
         return OpenResult::Cancelled;
     return openFile(editor, dialogs, path);
+}
+
+QString LayoutFileCommands::askOpenPath(UserDialogs &dialogs, const QString &startFolder)
+{
+    return dialogs.openFile({QStringLiteral("Open Layout"), fileFilter(), startFolder});
 }
 
 bool LayoutFileCommands::saveFile(const LayoutState &state, UserDialogs &dialogs,

@@ -17,9 +17,11 @@ class LayoutFileCommands
 public:
     enum class OpenResult { Opened, NotFound, Failed, Cancelled };
 
-    static void save(LayoutEditor &editor, UserDialogs &dialogs, const QString &programFolder);
-    static OpenResult open(LayoutEditor &editor, UserDialogs &dialogs,
-                           const QString &programFolder);
+    // The dialogs open in startFolder.
+    static void save(LayoutEditor &editor, UserDialogs &dialogs, const QString &startFolder);
+    static OpenResult open(LayoutEditor &editor, UserDialogs &dialogs, const QString &startFolder);
+    // Open's dialog alone: the chosen file, or "" when cancelled.
+    static QString askOpenPath(UserDialogs &dialogs, const QString &startFolder);
 
     // Save without a dialog. A layout the format cannot hold is refused and a
     // failed write leaves any existing file as it was; both show a message.

@@ -133,7 +133,7 @@ void Form2::animate()
     m_picView->setPicture(picture(7));
     m_sprite = picture(4);
     m_mask = picture(5);
-    const QString folder = m_context.programFolder();
+    const QString folder = m_context.folders().data();
     const QString gunshot = AppContext::joinProgramPath(folder, QStringLiteral("Gunshot5.wav"));
 
     m_animating = true;

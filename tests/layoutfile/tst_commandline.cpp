@@ -8,6 +8,7 @@
 #include "scripteddialogs.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -45,6 +46,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("none") << QStringList();
         QTest::newRow("Qt's own options") << QStringList {"-platform", "offscreen"};
+        QTest::newRow("a layout file for the window") << QStringList {"a.pcw"};
     }
     void notForTheCommandLine()
     {
@@ -130,6 +132,40 @@ private slots:
         QCOMPARE(r.out, QByteArray());
     }
 
+    // What is left once Qt has taken its own options: at most one layout file.
+    void windowStart_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("layoutFile");
+        QTest::addColumn<int>("code"); // -1: the window starts
+        const QString here = QDir::currentPath() + u'/';
+        QTest::newRow("no file") << QStringList() << QString() << -1;
+        QTest::newRow("relative file") << QStringList {"a.pcw"} << here + "a.pcw" << -1;
+        QTest::newRow("absolute file") << QStringList {"/srv/x.pcw"} << "/srv/x.pcw" << -1;
+        QTest::newRow("options left are ignored")
+            << QStringList {"-reverse", "b.pcw", "--fast"} << here + "b.pcw" << -1;
+        QTest::newRow("after --, a file") << QStringList {"--", "-c.pcw"} << here + "-c.pcw" << -1;
+        QTest::newRow("two files") << QStringList {"a.pcw", "b.pcw"} << QString() << 2;
+    }
+    void windowStart()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QBuffer err;
+        err.open(QIODevice::WriteOnly);
+        QString layoutFile;
+        const std::optional<int> result = CommandLine::windowStart(
+            QStringList {QStringLiteral("panelcrew")} + arguments, layoutFile, err);
+        if (code < 0) {
+            QVERIFY(!result);
+            QTEST(layoutFile, "layoutFile");
+            QCOMPARE(err.data(), QByteArray());
+        } else {
+            QCOMPARE(result, std::optional<int>(code));
+            QVERIFY(err.data().startsWith("Panelcrew opens one layout file at a time."));
+        }
+    }
+
     void helpListsTheOptions()
     {
         for (const char *option : {"--help", "-h"}) {
@@ -138,6 +174,7 @@ private slots:
             QVERIFY(r.out.contains("--compile FILE"));
             QVERIFY(r.out.contains("--help"));
             QVERIFY(r.out.contains("--html5"));
+            QVERIFY(r.out.contains("panelcrew [LAYOUT.pcw]"));
         }
     }
 };

@@ -7,6 +7,7 @@
 
 #include "scriptedsoundplayer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -71,6 +72,7 @@ private slots:
     void eachShotFollowsItsHole();
     void soundPathsFollowTheProgramFolder_data();
     void soundPathsFollowTheProgramFolder();
+    void installedSoundsComeFromTheDataFolder();
     void animationCannotBeClosed();
     void badSoundFilesLetTheAnimationFinish();
 };
@@ -242,6 +244,21 @@ void TestForm2::soundPathsFollowTheProgramFolder()
     QCOMPARE(player.played.size(), 50);
     QTEST(player.played.first(), "gunshot");
     QCOMPARE(player.played.last(), QString(player.played.first()).replace("Gunshot5", "shells"));
+}
+
+void TestForm2::installedSoundsComeFromTheDataFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("usr/bin") && QDir(root.path()).mkpath("usr/share/panelcrew"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config"))); // no settings: animated
+    AppContext context;
+    context.startUp(ProgramFolders::forProgram(root.filePath("usr/bin")));
+    ScriptedSoundPlayer player;
+    Form2 splash(context, player, [] {});
+    splash.start();
+    QCOMPARE(player.played.size(), 50);
+    QCOMPARE(player.played.first(), root.filePath("usr/share/panelcrew/Gunshot5.wav"));
+    QCOMPARE(player.played.last(), root.filePath("usr/share/panelcrew/shells.wav"));
 }
 
 void TestForm2::animationCannotBeClosed()
