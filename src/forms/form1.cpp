@@ -493,6 +493,7 @@ void Form1::syncPanels()
         else
             m_shownPanels.append(p);
     }
+    m_panelArea->updateChanged();
 }
 
 QWidget *Form1::control(const QString &name)

@@ -39,19 +39,26 @@ QRect faceOf(const QRect &geometry, int appearance)
     return geometry.adjusted(line, line, -line, -line);
 }
 
-// The pixels that change when a panel goes from one place to another: one
-// rectangle when the two share their height or their width (a border drag),
-// otherwise both.
-void updateBetween(QWidget *widget, const QRect &from, const QRect &to)
+// Whether the union of two (non-empty) rectangles is a rectangle: one holds
+// the other, or they share their columns (rows) and touch or overlap. Plain
+// comparisons: this runs twice for every panel a drag moves.
+bool unitesExactly(const QRect &a, const QRect &b)
 {
-    const bool sameRows = from.top() == to.top() && from.bottom() == to.bottom();
-    const bool sameColumns = from.left() == to.left() && from.right() == to.right();
-    if ((sameRows || sameColumns) && from.intersects(to)) {
-        widget->update(from.united(to));
-    } else {
-        widget->update(from);
-        widget->update(to);
-    }
+    const bool columnsHold = a.left() <= b.left() && b.right() <= a.right();
+    const bool columnsHeld = b.left() <= a.left() && a.right() <= b.right();
+    const bool rowsHold = a.top() <= b.top() && b.bottom() <= a.bottom();
+    const bool rowsHeld = b.top() <= a.top() && a.bottom() <= b.bottom();
+    if ((columnsHold && rowsHold) || (columnsHeld && rowsHeld))
+        return true;
+    const bool rowsTouch = b.top() <= a.bottom() + 1 && a.top() <= b.bottom() + 1;
+    const bool columnsTouch = b.left() <= a.right() + 1 && a.left() <= b.right() + 1;
+    return (columnsHold && columnsHeld && rowsTouch) || (rowsHold && rowsHeld && columnsTouch);
+}
+
+QRect bounding(const QRect &a, const QRect &b)
+{
+    return QRect(QPoint(qMin(a.left(), b.left()), qMin(a.top(), b.top())),
+                 QPoint(qMax(a.right(), b.right()), qMax(a.bottom(), b.bottom())));
 }
 
 } // namespace
@@ -66,7 +73,7 @@ void PanelArea::setPanelCount(qsizetype count)
 {
     for (qsizetype k = count; k < m_panels.size(); ++k) {
         if (m_panels[k].visible)
-            update(m_panels[k].geometry);
+            markChanged(m_panels[k].geometry);
     }
     m_panels.resize(count);
     // A press taken by a panel that is gone holds nothing any more.
@@ -81,14 +88,10 @@ void PanelArea::setPanel(qsizetype k, const QRect &place, int appearance, bool v
     Panel &p = m_panels[k];
     if (p.geometry == geometry && p.appearance == appearance && p.visible == visible)
         return;
-    if (p.visible && visible && p.appearance == appearance)
-        updateBetween(this, p.geometry, geometry);
-    else {
-        if (p.visible)
-            update(p.geometry);
-        if (visible)
-            update(geometry);
-    }
+    if (p.visible)
+        markChanged(p.geometry);
+    if (visible)
+        markChanged(geometry);
     p.geometry = geometry;
     p.appearance = appearance;
     p.visible = visible;
@@ -102,7 +105,27 @@ void PanelArea::setPicture(qsizetype k, int pictureId, const QPixmap &picture, P
     p.placement = placement;
     p.shown = QPixmap();
     if (p.visible)
-        update(p.geometry);
+        markChanged(p.geometry);
+}
+
+// A rectangle that continues the last one (the next panel of a column or a
+// row, or the same panel's new place beside its old one) joins it, so a border
+// drag comes to one or two rectangles however many panels it moves.
+void PanelArea::markChanged(const QRect &rect)
+{
+    if (rect.isEmpty())
+        return;
+    if (!m_changed.isEmpty() && unitesExactly(m_changed.last(), rect))
+        m_changed.last() = bounding(m_changed.last(), rect);
+    else
+        m_changed.append(rect);
+}
+
+void PanelArea::updateChanged()
+{
+    for (const QRect &rect : std::as_const(m_changed))
+        update(rect);
+    m_changed.clear();
 }
 
 void PanelArea::paintEvent(QPaintEvent *event)

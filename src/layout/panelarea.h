@@ -38,10 +38,13 @@ public:
     explicit PanelArea(QWidget *parent);
 
     const QList<Panel> &panels() const { return m_panels; }
-    // New panels are hidden and plain, without a picture.
+    // The setters note which pixels change; updateChanged() then asks for
+    // their repaint, once for a whole batch of changes. New panels are hidden
+    // and plain, without a picture.
     void setPanelCount(qsizetype count);
     void setPanel(qsizetype k, const QRect &geometry, int appearance, bool visible);
     void setPicture(qsizetype k, int pictureId, const QPixmap &picture, Placement placement);
+    void updateChanged();
 
 signals:
     void pressed(int index, int button, float x, float y);
@@ -66,7 +69,9 @@ private:
     void forward(QMouseEvent *event, int k, Qt::MouseButtons buttons,
                  void (PanelArea::*signal)(int, int, float, float));
     void paintPanel(QPainter &painter, Panel &panel);
+    void markChanged(const QRect &rect);
 
     QList<Panel> m_panels;
+    QList<QRect> m_changed; // what the setters changed since updateChanged()
     int m_pressed = NoPress; // the panel (or -1, none) that took the first press
 };
