@@ -10,6 +10,20 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
+namespace {
+
+bool splashShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+        return w->objectName() == QLatin1String("Form2") && w->isVisible();
+    });
+}
+
+} // namespace
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -33,11 +47,7 @@ void TestStartup::firstRunSplashGoneBeforeOptions()
         if (!options)
             return;
         optionsSeen = true;
-        splashShownWithOptions = false;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("Form2") && w->isVisible())
-                splashShownWithOptions = true;
-        }
+        splashShownWithOptions = splashShown();
         options->reject();
     });
     watch.start();
@@ -85,10 +95,7 @@ void TestStartup::layoutFileOpenedAfterTheSplash()
         if (!box)
             return;
         shown << box->text();
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("Form2") && w->isVisible())
-                splashGone = false;
-        }
+        splashGone = splashGone && !splashShown();
         box->accept();
     });
     watch.start();

@@ -38,11 +38,7 @@ options=$(wait_window "Frame Options" 1200)
 main=$(wait_window Panelcrew)
 click_twips "$options" 2160 5890        # butOk
 settings="$user/config/panelcrew/PnlCrew.ini"
-for _ in $(seq 1 100); do
-    [ -f "$settings" ] && break
-    sleep 0.1
-done
-[ -f "$settings" ] || fail "no settings file in the configuration folder"
+wait_file "$settings" || fail "no settings file in the configuration folder"
 grep -q '^\[SplashScreen\]' "$settings" || fail "the settings file lacks the options"
 
 # The layout named on the command line is open once the dialog has closed.
@@ -60,11 +56,7 @@ sleep 0.3
 # No browser is chosen: Preview writes its file, says so and opens the options.
 click_twips "$main" 360 400             # butPreview
 preview="$user/cache/panelcrew/HTMLFile.HTM"
-for _ in $(seq 1 100); do
-    [ -s "$preview" ] && break
-    sleep 0.1
-done
-[ -s "$preview" ] || fail "no preview file in the cache folder"
+wait_file "$preview" || fail "no preview file in the cache folder"
 head -n 1 "$preview" | grep -q '^<HEAD>' || fail "the preview file is not the frameset page"
 xdotool key Return                      # close the message
 options=$(wait_window "Frame Options")

@@ -23,10 +23,7 @@ new_columns 3
 click_twips "$main" 3240 400          # AddFrame: split the first column
 click_twips "$main" 360 400           # butPreview
 
-for _ in $(seq 1 100); do
-    [ -f "$workdir/my browser/args" ] && break
-    sleep 0.1
-done
+wait_file "$workdir/my browser/args" || true
 expected=$(printf '1\n%s\n' "$workdir/HTMLFile.HTM")
 actual=$(cat "$workdir/my browser/args" 2>/dev/null || echo "(the browser was not started)")
 if [ "$expected" != "$actual" ]; then

@@ -95,6 +95,15 @@ click_until_window() {
     return 1
 }
 
+# Waits until a file with some content is there.
+wait_file() {
+    for _ in $(seq 1 200); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Clicks at a point given in twips relative to the window's client area.
 click_twips() {
     local window=$1 x=$(( $2 / 15 )) y=$(( $3 / 15 ))
