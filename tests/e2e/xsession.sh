@@ -24,8 +24,12 @@ trap cleanup EXIT
 
 start_display() {
     # Xvfb picks a free display itself and writes its number to the pipe.
+    # It never resets: by default an X server resets when its last client
+    # leaves and drops a client that connects meanwhile. On a busy machine
+    # the program could start just as the check below leaves, and end with
+    # "could not connect to display" before its first window.
     exec 3>"$workdir/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     for _ in $(seq 1 100); do
@@ -62,6 +66,10 @@ wait_window() {
         if [ -n "$id" ]; then
             echo "$id"
             return 0
+        fi
+        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+            echo "window '$title' did not appear: the program has ended" >&2
+            return 1
         fi
         sleep 0.1
     done
