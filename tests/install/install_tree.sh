@@ -16,8 +16,11 @@ DESTDIR="$root" cmake --install "$PANELCREW_BUILD" --prefix /usr >/dev/null
 id=org.panelcrew.Panelcrew
 expected="./usr/bin/panelcrew
 ./usr/share/applications/$id.desktop
+./usr/share/doc/panelcrew/changelog.gz
+./usr/share/doc/panelcrew/copyright
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/panelcrew.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/mime/packages/$id.xml
 ./usr/share/panelcrew/Gunshot5.wav

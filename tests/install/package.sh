@@ -25,7 +25,8 @@ for file in ./usr/bin/panelcrew ./usr/share/panelcrew/Pchelp.hlp \
     ./usr/share/panelcrew/Gunshot5.wav ./usr/share/panelcrew/shells.wav \
     "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/mime/packages/$id.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-    "./usr/share/icons/hicolor/32x32/apps/$id.png"; do
+    "./usr/share/icons/hicolor/32x32/apps/$id.png" ./usr/share/doc/panelcrew/copyright \
+    ./usr/share/man/man1/panelcrew.1.gz ./usr/share/doc/panelcrew/changelog.gz; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 
