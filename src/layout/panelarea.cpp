@@ -192,7 +192,8 @@ void PanelArea::forward(QMouseEvent *event, int k, Qt::MouseButtons buttons,
         event->ignore();
         return;
     }
-    const QPointF p = (event->position() - m_panels[k].geometry.topLeft()) * TwipsPerPixel;
+    const QPointF p
+        = (event->position() - m_panels[k].geometry.topLeft()) * FormDesign::TwipsPerPixel;
     emit(this->*signal)(k, buttonState(buttons), float(p.x()), float(p.y()));
 }
 

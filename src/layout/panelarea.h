@@ -18,8 +18,6 @@ class PanelArea : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr float TwipsPerPixel = 15.0f;
-
     // Centred: shown at its size, shrunk to fit a smaller panel (the heads).
     // Stretched: covers the whole face (the plain blank).
     enum class Placement { Centred, Stretched };

@@ -21,13 +21,12 @@ void LayoutFileCommands::save(LayoutEditor &editor, UserDialogs &dialogs,
     saveFile(editor.state(), dialogs, path);
 }
 
-LayoutFileCommands::OpenResult LayoutFileCommands::open(LayoutEditor &editor, UserDialogs &dialogs,
-                                                        const QString &startFolder)
+void LayoutFileCommands::open(LayoutEditor &editor, UserDialogs &dialogs,
+                              const QString &startFolder)
 {
     const QString path = askOpenPath(dialogs, startFolder);
-    if (path.isEmpty())
-        return OpenResult::Cancelled;
-    return openFile(editor, dialogs, path);
+    if (!path.isEmpty())
+        openFile(editor, dialogs, path);
 }
 
 QString LayoutFileCommands::askOpenPath(UserDialogs &dialogs, const QString &startFolder)

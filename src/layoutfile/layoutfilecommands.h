@@ -9,17 +9,17 @@ class UserDialogs;
 struct LayoutFileData;
 struct LayoutState;
 
-// The Save and Open commands of the main window. The window calls save() or
-// open() and redraws; everything else, the dialogs and messages included, runs
-// here through UserDialogs.
+// The Save and Open commands. The main window calls save(), or askOpenPath()
+// then openFile() (an opened layout is one undo step), and redraws; everything
+// else, the dialogs and messages included, runs here through UserDialogs.
 class LayoutFileCommands
 {
 public:
-    enum class OpenResult { Opened, NotFound, Failed, Cancelled };
+    enum class OpenResult { Opened, NotFound, Failed };
 
     // The dialogs open in startFolder.
     static void save(LayoutEditor &editor, UserDialogs &dialogs, const QString &startFolder);
-    static OpenResult open(LayoutEditor &editor, UserDialogs &dialogs, const QString &startFolder);
+    static void open(LayoutEditor &editor, UserDialogs &dialogs, const QString &startFolder);
     // Open's dialog alone: the chosen file, or "" when cancelled.
     static QString askOpenPath(UserDialogs &dialogs, const QString &startFolder);
 

@@ -32,3 +32,20 @@ export function offBy(a, b) {
                     Math.abs(a.x + a.width - b.x - b.width),
                     Math.abs(a.y + a.height - b.y - b.height));
 }
+
+// Prints a line for each rectangle beside the one expected of it (marked when
+// they lie further apart than the frameset's border) and counts the marked.
+export function compareRects(expected, actual, describe) {
+    let mismatches = 0;
+    expected.forEach((e, k) => {
+        const a = actual[k] || {};
+        const line = describe(k, e, a);
+        if (!(offBy(a, e) <= border)) {
+            console.log('MISMATCH ' + line);
+            mismatches++;
+        } else {
+            console.log(line);
+        }
+    });
+    return mismatches;
+}

@@ -4,7 +4,7 @@
 // within the width of the borders between frames.
 //   node frame_rects.mjs HTMLFile.HTM
 import { readFileSync } from 'node:fs';
-import { border, height, launch, offBy, rects, width } from './browserrects.mjs';
+import { compareRects, height, launch, rects, width } from './browserrects.mjs';
 
 const file = process.argv[2];
 
@@ -56,17 +56,8 @@ try {
         console.log(`expected ${expected.length} frames, the browser shows ${actual.length}`);
         failures++;
     }
-    expected.forEach((e, k) => {
-        const a = actual[k] || {};
-        const off = offBy(a, e);
-        const line = `frame ${k + 1}: expected ${JSON.stringify(e)}, got ${JSON.stringify(a)}`;
-        if (!(off <= border)) {
-            console.log('MISMATCH ' + line);
-            failures++;
-        } else {
-            console.log(line);
-        }
-    });
+    failures += compareRects(expected, actual, (k, e, a) =>
+        `frame ${k + 1}: expected ${JSON.stringify(e)}, got ${JSON.stringify(a)}`);
 } finally {
     await browser.close();
 }

@@ -3,7 +3,7 @@
 // of the same layout, and checks that the k-th IFRAME of the second has the
 // rectangle of the k-th FRAME of the first, within the frameset's border width.
 //   node html5_rects.mjs FRAMESET.HTM PAGE.html [FRAMESET.HTM PAGE.html ...]
-import { border, height, launch, rects, offBy, width } from './browserrects.mjs';
+import { compareRects, height, launch, rects, width } from './browserrects.mjs';
 
 const files = process.argv.slice(2);
 const browser = await launch();
@@ -19,17 +19,8 @@ try {
             failures++;
             continue;
         }
-        frames.forEach((f, k) => {
-            const a = iframes[k];
-            const off = offBy(a, f);
-            const line = `  frame ${k + 1}: ${JSON.stringify(f)} iframe ${JSON.stringify(a)}`;
-            if (!(off <= border)) {
-                console.log('MISMATCH' + line);
-                failures++;
-            } else {
-                console.log(line);
-            }
-        });
+        failures += compareRects(frames, iframes, (k, f, a) =>
+            `  frame ${k + 1}: ${JSON.stringify(f)} iframe ${JSON.stringify(a)}`);
     }
 } finally {
     await browser.close();

@@ -2,6 +2,7 @@
 #include "html/framesetwriter.h"
 #include "layout/layoutstate.h"
 
+#include "layoutfixtures.h"
 #include "randomlayouts.h"
 
 #include <QRegularExpression>
@@ -39,13 +40,8 @@ LayoutState stateOf(const QString &orientation, const QList<QRectF> &frames)
     s.FrameNames.clear();
     s.FrameSources.clear();
     for (int k = 0; k < frames.size(); ++k) {
-        FramePanel p;
-        p.Left = float(frames[k].left());
-        p.Top = float(frames[k].top());
-        p.Width = float(frames[k].width());
-        p.Height = float(frames[k].height());
-        p.Visible = true;
-        s.panels.append(p);
+        s.panels.append(shownPanel(float(frames[k].left()), float(frames[k].top()),
+                                   float(frames[k].width()), float(frames[k].height())));
         s.FrameAttributes.append(QStringLiteral("SCROLLING=AUTO"));
         s.FrameOptions.append(QStringLiteral("14"));
         s.FrameNames.append(QStringLiteral("f%1").arg(k));

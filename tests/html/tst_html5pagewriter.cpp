@@ -34,14 +34,8 @@ LayoutState rowsLayout()
     s.panels.clear();
     const float geometry[4][4]
         = {{0, 0, 6315, 925}, {0, 925, 2105, 1385}, {2105, 925, 4210, 1385}, {1, 2310, 6314, 465}};
-    for (const auto &g : geometry) {
-        FramePanel p;
-        p.Left = g[0];
-        p.Top = g[1];
-        p.Width = g[2];
-        p.Height = g[3];
-        s.panels.append(p);
-    }
+    for (const auto &g : geometry)
+        s.panels.append(shownPanel(g[0], g[1], g[2], g[3]));
     s.FrameAttributes = {QStringLiteral("SCROLLING=NO NORESIZE"), QStringLiteral("SCROLLING=AUTO"),
                          QStringLiteral("SCROLLING=YES"), QStringLiteral("SCROLLING=AUTO")};
     s.FrameOptions

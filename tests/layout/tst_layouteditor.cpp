@@ -3,6 +3,7 @@
 
 #include "layoutfixtures.h"
 #include "scripteddialogs.h"
+#include "tilingcheck.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -18,12 +19,9 @@ QString geometry(const FramePanel &p)
 // area, no overlap, and together they cover it.
 QString invariantProblem(const LayoutState &s)
 {
+    if (const QString fault = recordFault(s); !fault.isEmpty())
+        return fault;
     const int n = s.LastFrame + 1;
-    if (s.panels.size() != n || s.FrameAttributes.size() != n || s.FrameOptions.size() != n
-        || s.FrameNames.size() != n || s.FrameSources.size() != n)
-        return QStringLiteral("arrays out of step with LastFrame %1").arg(s.LastFrame);
-    if (s.CurrentFrame < 0 || s.CurrentFrame > s.LastFrame)
-        return QStringLiteral("CurrentFrame %1 out of range").arg(s.CurrentFrame);
     double area = 0;
     for (int i = 0; i < n; ++i) {
         const FramePanel &a = s.panels[i];

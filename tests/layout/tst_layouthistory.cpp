@@ -173,17 +173,6 @@ void verifySame(const LayoutHistory &history, const LayoutSnapshot &expected, co
     QCOMPARE(compiled(now.state), compiled(expected.state));
 }
 
-QString recordFault(const LayoutState &s)
-{
-    const int n = s.LastFrame + 1;
-    if (s.panels.size() != n || s.FrameAttributes.size() != n || s.FrameOptions.size() != n
-        || s.FrameNames.size() != n || s.FrameSources.size() != n)
-        return QStringLiteral("arrays out of step with LastFrame %1").arg(s.LastFrame);
-    if (s.CurrentFrame < 0 || s.CurrentFrame > s.LastFrame)
-        return QStringLiteral("CurrentFrame %1 out of range").arg(s.CurrentFrame);
-    return QString();
-}
-
 QString dataFile(const char *name)
 {
     return QStringLiteral(PANELCREW_TEST_DATA "/layoutfile/") + QLatin1String(name);

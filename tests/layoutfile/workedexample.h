@@ -2,6 +2,7 @@
 #pragma once
 
 #include "layout/layoutstate.h"
+#include "layoutfixtures.h"
 
 // Three frames in two columns, the second column split: the layout behind the
 // fixtures worked.pcw and worked.compile.txt.
@@ -21,15 +22,8 @@ inline LayoutState workedExample()
     const float geometry[3][4]
         = {{0, 0, 2105, 2775}, {2105, 0, 4210, 1380}, {2105, 1380, 4210, 1395}};
     s.panels.clear();
-    for (const auto &g : geometry) {
-        FramePanel p;
-        p.Left = g[0];
-        p.Top = g[1];
-        p.Width = g[2];
-        p.Height = g[3];
-        p.Visible = true;
-        s.panels.append(p);
-    }
+    for (const auto &g : geometry)
+        s.panels.append(shownPanel(g[0], g[1], g[2], g[3]));
     s.panels[2].Appearance = 6;
     return s;
 }

@@ -12,6 +12,19 @@
 
 inline constexpr float TilingSlack = 0.01f; // twips; the geometry is single precision
 
+// Empty when the records and panels are in step with LastFrame and the
+// selection is one of them; otherwise what is wrong.
+inline QString recordFault(const LayoutState &s)
+{
+    const int n = s.LastFrame + 1;
+    if (s.panels.size() != n || s.FrameAttributes.size() != n || s.FrameOptions.size() != n
+        || s.FrameNames.size() != n || s.FrameSources.size() != n)
+        return QStringLiteral("arrays out of step with LastFrame %1").arg(s.LastFrame);
+    if (s.CurrentFrame < 0 || s.CurrentFrame > s.LastFrame)
+        return QStringLiteral("CurrentFrame %1 out of range").arg(s.CurrentFrame);
+    return QString();
+}
+
 inline bool nearTwips(float a, float b)
 {
     return std::abs(a - b) <= TilingSlack;
