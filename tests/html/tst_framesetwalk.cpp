@@ -148,9 +148,7 @@ void TestFramesetWalk::pileOfFramesWrittenOnce()
 
 void TestFramesetWalk::indexedWalkEqualsScan_data()
 {
-    QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u})
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    seedRows({1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u});
 }
 
 // Hostile layouts: most frames are put beside or below an earlier one, at

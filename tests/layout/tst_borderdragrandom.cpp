@@ -2,6 +2,7 @@
 #include "layout/borderdrag.h"
 #include "layout/layouteditor.h"
 
+#include "randomlayouts.h"
 #include "tilingcheck.h"
 
 #include <QRandomGenerator>
@@ -104,9 +105,7 @@ QString limitFault(const LayoutState &s, const QVector<FramePanel> &start)
 
 void TestBorderDragRandom::tilingSurvivesAnyPointer_data()
 {
-    QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 20240601u, 987654321u})
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    seedRows({1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 20240601u, 987654321u});
 }
 
 void TestBorderDragRandom::tilingSurvivesAnyPointer()

@@ -6,6 +6,7 @@
 #include "layoutfile/layoutfilecommands.h"
 
 #include "layoutfixtures.h"
+#include "randomlayouts.h"
 #include "scripteddialogs.h"
 #include "tilingcheck.h"
 
@@ -416,9 +417,7 @@ void TestLayoutHistory::keepsCapacitySteps()
 
 void TestLayoutHistory::randomRunKeepsTiling_data()
 {
-    QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 77u, 2026u, 31337u})
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    seedRows({1u, 2u, 3u, 4u, 5u, 77u, 2026u, 31337u});
 }
 
 void TestLayoutHistory::randomRunKeepsTiling()

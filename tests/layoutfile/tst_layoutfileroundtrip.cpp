@@ -22,9 +22,7 @@ private slots:
 
 void TestLayoutFileRoundTrip::everyFieldComesBack_data()
 {
-    QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 77u, 31337u, 20260101u})
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    seedRows({1u, 2u, 3u, 4u, 5u, 77u, 31337u, 20260101u});
 }
 
 void TestLayoutFileRoundTrip::everyFieldComesBack()

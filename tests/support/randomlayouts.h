@@ -7,6 +7,18 @@
 
 #include <QRandomGenerator>
 #include <QString>
+#include <QTest>
+
+#include <initializer_list>
+
+// The rows of a randomised test: one per seed, so a failure names the seed
+// that reproduces it.
+inline void seedRows(std::initializer_list<quint32> seeds)
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : seeds)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
 
 // Layouts as a user makes them: New with any orientation and count, then
 // selections, Adds, Removes and border drags. Pointer positions are fractional
