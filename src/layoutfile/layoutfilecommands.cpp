@@ -68,7 +68,7 @@ LayoutFileCommands::openFile(LayoutEditor &editor, UserDialogs &dialogs, const Q
     // Only regular files: a pipe or device could block or never end.
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        failLoad(editor, dialogs);
+        failLoad(editor, dialogs, false);
         return OpenResult::Failed;
     }
     return openDevice(editor, dialogs, file);
@@ -80,7 +80,9 @@ LayoutFileCommands::openDevice(LayoutEditor &editor, UserDialogs &dialogs, QIODe
     LayoutFileReader reader;
     const std::optional<LayoutFileData> data = reader.read(device);
     if (!data || data->frames.isEmpty()) {
-        failLoad(editor, dialogs);
+        // Once its first frame line is read a file has taken the line-up away,
+        // and nothing brings it back.
+        failLoad(editor, dialogs, reader.frameLinesRead() > 0);
         return OpenResult::Failed;
     }
     apply(editor, *data);
@@ -97,10 +99,12 @@ void LayoutFileCommands::clearLayout(LayoutEditor &editor)
     editor.setCaption(LayoutEditor::frameCaption(0));
 }
 
-void LayoutFileCommands::failLoad(LayoutEditor &editor, UserDialogs &dialogs)
+void LayoutFileCommands::failLoad(LayoutEditor &editor, UserDialogs &dialogs, bool clearBackground)
 {
     dialogs.message(unableToLoadMessage());
     clearLayout(editor);
+    if (clearBackground)
+        editor.controls().FrmScreenPicture = false;
     FramePanel &first = editor.state().panel(0);
     first.Left = 0;
     first.Top = 0;

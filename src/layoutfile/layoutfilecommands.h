@@ -42,5 +42,6 @@ private:
     // Rebuilds the editor's layout from a file's content (at least one frame).
     static void apply(LayoutEditor &editor, const LayoutFileData &data);
     static void clearLayout(LayoutEditor &editor);
-    static void failLoad(LayoutEditor &editor, UserDialogs &dialogs);
+    // clearBackground: the file got as far as its first frame line.
+    static void failLoad(LayoutEditor &editor, UserDialogs &dialogs, bool clearBackground);
 };

@@ -169,6 +169,7 @@ bool LayoutFileReader::readInteger(QIODevice &device, int record, qint16 &value)
 std::optional<LayoutFileData> LayoutFileReader::read(QIODevice &device)
 {
     m_error.clear();
+    m_frameLinesRead = 0;
     if (!device.isReadable()) {
         fail(QStringLiteral("The file is not open for reading."));
         return std::nullopt;
@@ -203,16 +204,14 @@ std::optional<LayoutFileData> LayoutFileReader::read(QIODevice &device)
         return std::nullopt;
     }
     const int frames = static_cast<int>(*count);
-    // Refuse a count the file cannot hold before reading anything for it.
-    if (m_size >= 0 && qint64(record - 1 + frames - 1) * RecordLength + 2 > m_size) {
-        fail(QStringLiteral("The file is too short for %1 frames.").arg(frames));
-        return std::nullopt;
-    }
-
+    // A count the file cannot hold still reads the lines it has: how far a
+    // failed file got decides what the window shows afterwards. A record past
+    // the end costs no read.
     for (int f = 0; f < frames; ++f, ++record) {
         QByteArray bytes;
         if (!readText(device, record, bytes))
             return std::nullopt;
+        ++m_frameLinesRead;
         const QString line = AnsiCodec::decode(bytes);
 
         // Fields run to the next "," (consumed) or the end of the line; once the

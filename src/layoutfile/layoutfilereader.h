@@ -30,6 +30,10 @@ public:
 
     std::optional<LayoutFileData> read(QIODevice &device);
     QString errorString() const { return m_error; }
+    // Frame lines read whole by the last read(), a failed one included: a
+    // layout that fails after its first line has already started to replace
+    // what the drawing area showed.
+    int frameLinesRead() const { return m_frameLinesRead; }
 
     // The frame count of record 1: leading blanks skipped, the longest leading
     // number, rounded half to even. Nothing when there is no number.
@@ -50,4 +54,5 @@ private:
     QString m_error;
     qint64 m_position = 0; // bytes of the device consumed so far
     qint64 m_size = -1; // a random-access device's size; -1 for a stream
+    int m_frameLinesRead = 0;
 };

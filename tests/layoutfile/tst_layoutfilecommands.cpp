@@ -283,6 +283,40 @@ private slots:
         verifyStartState(editor);
     }
 
+    // The line-up goes as soon as the file's first frame line is read, even when
+    // the file fails later; a file that fails before that leaves it.
+    void failedOpenAndTheLineUp_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("lineUpStays");
+        QFile worked(QStringLiteral(PANELCREW_TEST_DATA "/layoutfile/worked.pcw"));
+        QVERIFY(worked.open(QIODevice::ReadOnly));
+        const QByteArray whole = worked.readAll();
+        QTest::newRow("plain text") << QByteArray("Just some text, not a layout.\n") << true;
+        QTest::newRow("count zero")
+            << RecordBuilder::head("0").text(",a,14,,0,0,1,1\r\n").bytes() << true;
+        QTest::newRow("first frame line cut short") << whole.left(3 * 128 + 10) << true;
+        QTest::newRow("cut after the second frame") << whole.left(600) << false;
+        QTest::newRow("first frame's coordinate damaged")
+            << RecordBuilder::head("1").text(",a,14,,0,0,x,1\r\n").bytes() << false;
+    }
+    void failedOpenAndTheLineUp()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, lineUpStays);
+        const QString file = path(QStringLiteral("lineup.pcw"));
+        QVERIFY(writeFile(file, bytes));
+        ScriptedDialogs dialogs;
+        LayoutEditor editor(&dialogs);
+        editor.loadReset();
+        editor.controls().FrmScreenPicture = true; // the first activation put it there
+        QCOMPARE(LayoutFileCommands::openFile(editor, dialogs, file),
+                 LayoutFileCommands::OpenResult::Failed);
+        QCOMPARE(dialogs.messages, QStringList {QStringLiteral("Unable To Load File.")});
+        verifyStartState(editor);
+        QCOMPARE(editor.controls().FrmScreenPicture, lineUpStays);
+    }
+
     void directoryOrMissingFileIsNotFound_data()
     {
         QTest::addColumn<QString>("name");
