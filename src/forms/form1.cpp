@@ -675,12 +675,10 @@ void Form1::ButOpen_Click()
 
 void Form1::openLayoutFile(const QString &path)
 {
-    // A failed Open leaves the start state but is no step: only a layout read
-    // from a file is one.
-    m_history.step([&] {
-        return LayoutFileCommands::openFile(m_editor, m_dialogs, path)
-            == LayoutFileCommands::OpenResult::Opened;
-    });
+    // A failed Open replaces the layout with the start state, so it is a step
+    // like any other: undo brings back the layout it replaced. A file not found
+    // changes nothing and so makes none.
+    m_history.step([&] { LayoutFileCommands::openFile(m_editor, m_dialogs, path); });
     syncFromEditor();
 }
 

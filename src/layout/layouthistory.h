@@ -32,7 +32,7 @@ public:
     explicit LayoutHistory(LayoutEditor &editor);
 
     // Runs one command as one step. A command that returns bool is a step only
-    // when it returns true (a failed Open replaces the layout but is no step).
+    // when it returns true.
     template<typename Command> void step(Command &&command)
     {
         closeSpan();

@@ -8,6 +8,7 @@
 #include "scripteddialogs.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,8 @@ private slots:
     void cleanup();
     void keysPutBackWhatWasShown();
     void picturesTravelAndFollowVisibility();
-    void failedOpenIsNoStep();
+    void failedOpenIsUndoneToWhatWasShown_data();
+    void failedOpenIsUndoneToWhatWasShown();
 
 private:
     QStringList shown() const;
@@ -80,6 +82,9 @@ QStringList TestForm1Undo::shown() const
     for (int n = 1; n <= 5; ++n)
         out << QString::number(
             m_form->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(n))->isChecked());
+    out << QStringLiteral("line-up %1")
+               .arg(m_form->findChild<QLabel *>("FrmScreenPicture")->isHidden() ? "hidden"
+                                                                                : "shown");
     for (const char *name : {"AddFrame", "ButRemove", "ButCompile", "butSave", "txtName"})
         out << QStringLiteral("%1 %2").arg(name).arg(
             m_form->findChild<QWidget *>(name)->isEnabled());
@@ -160,22 +165,50 @@ void TestForm1Undo::picturesTravelAndFollowVisibility()
         QCOMPARE(p.pictureId, CharacterChoice::Blank);
 }
 
-void TestForm1Undo::failedOpenIsNoStep()
+void TestForm1Undo::failedOpenIsUndoneToWhatWasShown_data()
 {
-    newLayout(m_form->editor(), QStringLiteral("Rows"), 2);
-    m_form->syncFromEditor();
-    m_form->AddFrame_Click();
-    const QStringList split = shown();
-    m_dialogs->openAnswers << QStringLiteral(PANELCREW_TEST_DATA "/layoutfile/plain.txt");
+    QTest::addColumn<bool>("edited"); // New and Add before the Open, or the start
+    QTest::addColumn<int>("bytes"); // of worked.pcw; 0 opens a plain text file
+    QTest::newRow("text file after an Add") << true << 0;
+    QTest::newRow("file cut after its second frame, after an Add") << true << 600;
+    QTest::newRow("file cut after its second frame, at start") << false << 600;
+}
+
+void TestForm1Undo::failedOpenIsUndoneToWhatWasShown()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, bytes);
+    QString file = QStringLiteral(PANELCREW_TEST_DATA "/layoutfile/plain.txt");
+    if (bytes > 0) {
+        QFile worked(QStringLiteral(PANELCREW_TEST_DATA "/layoutfile/worked.pcw"));
+        QVERIFY(worked.open(QIODevice::ReadOnly));
+        file = m_dir->filePath(QStringLiteral("cut.pcw"));
+        QFile cut(file);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(worked.read(bytes));
+    }
+    m_form->Form_Activate(); // the line-up
+    if (edited) {
+        newLayout(m_form->editor(), QStringLiteral("Rows"), 2);
+        m_form->syncFromEditor();
+        m_form->AddFrame_Click();
+    }
+    const QStringList before = shown();
+    const int steps = m_form->history().undoCount();
+
+    m_dialogs->openAnswers << file;
     m_form->ButOpen_Click();
     QCOMPARE(m_dialogs->messages, QStringList {QStringLiteral("Unable To Load File.")});
-    QCOMPARE(m_form->history().undoCount(), 1);
-    m_dialogs->openAnswers << QStringLiteral(PANELCREW_TEST_DATA "/layoutfile/worked.pcw");
-    m_form->ButOpen_Click();
-    QCOMPARE(m_form->history().undoCount(), 2);
+    const QStringList failed = shown();
+    QCOMPARE(m_form->panels().size(), 1);
+    QVERIFY(!m_form->panels().first().visible);
+    QVERIFY(!m_form->findChild<QWidget *>("AddFrame")->isEnabled());
+
     key(m_form, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_form->history().undoCount(), 1);
-    Q_UNUSED(split);
+    QCOMPARE(shown(), before);
+    QCOMPARE(m_form->history().undoCount(), steps);
+    key(m_form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown(), failed);
 }
 
 QTEST_MAIN(TestForm1Undo)

@@ -112,13 +112,13 @@ struct Fixture
         drag.mouseUp();
         history.endSpan();
     }
+    // As the window runs it: whatever the file does to the layout is one step.
     bool openFile(const QString &path)
     {
         bool opened = false;
         history.step([&] {
             opened = LayoutFileCommands::openFile(editor, dialogs, path)
                 == LayoutFileCommands::OpenResult::Opened;
-            return opened;
         });
         return opened;
     }
@@ -185,7 +185,8 @@ void TestLayoutHistory::undoAllAndRedoAll_data()
 {
     // One step per letter: N/n new columns/rows of the digit that follows,
     // s<k> select (no step), a add, r remove, t name, u source, o<n> option,
-    // d<k> drag a right border, b<k> drag a bottom border, f open worked.pcw.
+    // d<k> drag a right border, b<k> drag a bottom border, f open worked.pcw,
+    // x open a file that fails.
     QTest::addColumn<QString>("script");
     QTest::newRow("new replaces new") << "N3n2";
     QTest::newRow("adds and removes with pictures moving down") << "N2a s0 a a s2 r s3 r";
@@ -194,6 +195,7 @@ void TestLayoutHistory::undoAllAndRedoAll_data()
     QTest::newRow("drags in rows") << "n3 a d2 s1 b1 s0 b0";
     QTest::newRow("open then edit") << "N2 t f s0 t a d0";
     QTest::newRow("new after open") << "f s1 u n4 a r";
+    QTest::newRow("failed open after edits") << "N2 a t x N3 a x";
 }
 
 void TestLayoutHistory::undoAllAndRedoAll()
@@ -248,6 +250,9 @@ void TestLayoutHistory::undoAllAndRedoAll()
         case u'f':
             QVERIFY(f.openFile(dataFile("worked.pcw")));
             break;
+        case u'x':
+            QVERIFY(!f.openFile(dataFile("plain.txt")));
+            break;
         default:
             QFAIL("unknown step");
         }
@@ -291,7 +296,6 @@ void TestLayoutHistory::newEditDropsRedo()
 void TestLayoutHistory::noStep_data()
 {
     QTest::addColumn<QString>("event");
-    QTest::newRow("failed open") << "failed open";
     QTest::newRow("open of a missing file") << "missing open";
     QTest::newRow("cancelled new") << "cancelled new";
     QTest::newRow("selecting a frame") << "select";
@@ -316,10 +320,7 @@ void TestLayoutHistory::noStep()
     QCOMPARE(f.history.undoCount(), 3);
     QCOMPARE(f.history.redoCount(), 1);
 
-    if (event == QLatin1String("failed open")) {
-        QVERIFY(!f.openFile(dataFile("plain.txt")));
-        QCOMPARE(f.dialogs.messages, QStringList {LayoutFileCommands::unableToLoadMessage()});
-    } else if (event == QLatin1String("missing open")) {
+    if (event == QLatin1String("missing open")) {
         QVERIFY(!f.openFile(dataFile("no such file.pcw")));
         QCOMPARE(f.dialogs.messages, QStringList {LayoutFileCommands::fileNotFoundMessage()});
     } else if (event == QLatin1String("cancelled new")) {
