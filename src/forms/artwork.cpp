@@ -3,14 +3,35 @@
 
 #include "presentation/picturestore.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
-QPixmap picture(const char *name, int width, int height)
+QPixmap picture(const char *name, int width, int height, qreal ratio = PictureStore::screenRatio())
 {
     return PictureStore::render(QStringLiteral(":/artwork/%1.svg").arg(QLatin1String(name)),
-                                QSize(width, height));
+                                QSize(width, height), ratio);
+}
+
+// An icon offers a rendering for every screen's density, so a button on any of
+// them shows one drawn for its pixels instead of one scaled up or down.
+QIcon icon(const char *name, std::initializer_list<int> sizes)
+{
+    QList<qreal> ratios {1.0, PictureStore::screenRatio()};
+    for (const QScreen *screen : QGuiApplication::screens())
+        ratios << screen->devicePixelRatio();
+    std::sort(ratios.begin(), ratios.end());
+    ratios.erase(std::unique(ratios.begin(), ratios.end()), ratios.end());
+    QIcon result;
+    for (int size : sizes) {
+        for (qreal ratio : std::as_const(ratios))
+            result.addPixmap(picture(name, size, size, ratio));
+    }
+    return result;
 }
 
 } // namespace
@@ -31,15 +52,12 @@ QIcon Artwork::forButton(const QString &objectName)
         {QStringLiteral("ButHelp"), "toolbar-help"},
     };
     const char *motif = motifs.value(objectName);
-    return motif ? QIcon(picture(motif, 32, 32)) : QIcon();
+    return motif ? icon(motif, {32}) : QIcon();
 }
 
 QIcon Artwork::windowIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(picture("window-icon", size, size));
-    return icon;
+    return icon("window-icon", {16, 32, 48, 64});
 }
 
 QPixmap Artwork::openFolder()

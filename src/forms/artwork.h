@@ -8,7 +8,8 @@
 // The windows' own pictures, outside the picture store: the 32 by 32 toolbar
 // icons and window icon, the folder picture of the browse buttons, the artwork
 // strip and logo, and the new-layout dialog's two layout drawings. All come
-// from the SVG artwork, rendered at their designed sizes.
+// from the SVG artwork, rendered at their designed sizes times the screens'
+// device pixel ratio.
 class Artwork
 {
 public:

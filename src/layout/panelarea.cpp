@@ -153,16 +153,24 @@ void PanelArea::paintPanel(QPainter &painter, Panel &p)
     painter.fillRect(face, selected ? QColor(255, 255, 224) : FormDesign::Grey);
     if (p.picture.isNull())
         return;
-    // Fitted here, once per size, so that painting only copies pixels.
+    // Fitted here, once per size, so that painting only copies pixels. Sizes
+    // are the designed ones; a picture of a higher device pixel ratio is
+    // fitted at its own ratio, so it stays as sharp as it was rendered.
+    const QSize natural = p.picture.deviceIndependentSize().toSize();
     QSize size = face.size();
     if (p.placement == Placement::Centred) {
-        const bool fits = p.picture.width() <= face.width() && p.picture.height() <= face.height();
-        size = fits ? p.picture.size() : p.picture.size().scaled(face.size(), Qt::KeepAspectRatio);
+        const bool fits = natural.width() <= face.width() && natural.height() <= face.height();
+        size = fits ? natural : natural.scaled(face.size(), Qt::KeepAspectRatio);
     }
-    if (size == p.picture.size())
+    if (size == natural) {
         p.shown = p.picture;
-    else if (size != p.shown.size())
-        p.shown = p.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else if (size != p.shown.deviceIndependentSize().toSize()) {
+        const qreal ratio = p.picture.devicePixelRatio();
+        p.shown
+            = p.picture.scaled(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.shown.setDevicePixelRatio(ratio);
+    }
     painter.drawPixmap(face.x() + (face.width() - size.width()) / 2,
                        face.y() + (face.height() - size.height()) / 2, p.shown);
 }

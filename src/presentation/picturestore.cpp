@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -71,30 +72,80 @@ QSize PictureStore::imageSize(int control, int index)
     }
 }
 
+qreal PictureStore::screenRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QSize PictureStore::devicePixels(const QSize &size, qreal ratio)
+{
+    return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+}
+
 QPixmap PictureStore::image(int control, int index)
 {
     const QSize size = imageSize(control, index);
     if (!size.isValid() || (control != 1 && control != 2 && index != 0))
         return QPixmap();
     const int key = control * 10 + index;
+    const qreal ratio = screenRatio();
+    // A screen of another density since the last use: rendered anew for it.
     auto it = m_cache.constFind(key);
-    if (it != m_cache.constEnd())
+    if (it != m_cache.constEnd() && it->devicePixelRatio() == ratio)
         return *it;
-    QPixmap pixmap;
-    if (control == 9) {
-        pixmap = QPixmap(size);
-        pixmap.fill(Qt::white);
-    } else if (control == 2) {
-        const qreal width = size.width() * NarrowShare;
-        pixmap = render(resourceOf(control, index), size,
-                        QRectF((size.width() - width) / 2, 0, width, size.height()), Qt::white);
-    } else {
-        pixmap = render(resourceOf(control, index), size);
-    }
+    const QPixmap pixmap = renderImage(control, index, ratio);
     // A picture that is not there yet is tried again on the next use.
     if (!pixmap.isNull())
         m_cache.insert(key, pixmap);
     return pixmap;
+}
+
+QPixmap PictureStore::renderImage(int control, int index, qreal ratio)
+{
+    const QSize size = imageSize(control, index);
+    if (!size.isValid() || (control != 1 && control != 2 && index != 0) || !(ratio > 0))
+        return QPixmap();
+    if (control == 9) {
+        QPixmap blank(devicePixels(size, ratio));
+        blank.fill(Qt::white);
+        blank.setDevicePixelRatio(ratio);
+        return blank;
+    }
+    if (control == 2) {
+        const qreal width = size.width() * NarrowShare;
+        return render(resourceOf(control, index), size,
+                      QRectF((size.width() - width) / 2, 0, width, size.height()), Qt::white,
+                      ratio);
+    }
+    const QPixmap drawn = render(resourceOf(control, index), size, ratio);
+    if (drawn.isNull() || (control != 4 && control != 5))
+        return drawn;
+    // The stamps combine by AND and OR, so the hole must be all or nothing in
+    // every pixel: the mask only black or white, the sprite black wherever
+    // the mask keeps the picture. The edges are smooth in the drawing only.
+    QImage mask = (control == 5 ? drawn : renderImage(5, 0, ratio))
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32);
+    if (control == 5) {
+        for (int y = 0; y < mask.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(mask.scanLine(y));
+            for (int x = 0; x < mask.width(); ++x)
+                line[x] = qGray(line[x]) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        }
+        return QPixmap::fromImage(mask);
+    }
+    QImage sprite = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+    if (mask.size() != sprite.size())
+        return QPixmap();
+    for (int y = 0; y < sprite.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(sprite.scanLine(y));
+        const auto *keep = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = 0; x < sprite.width(); ++x) {
+            if (keep[x] != qRgb(0, 0, 0))
+                line[x] = qRgb(0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(sprite);
 }
 
 QPixmap PictureStore::picture(int pictureId)
@@ -104,23 +155,31 @@ QPixmap PictureStore::picture(int pictureId)
     return image(pictureId / 10, pictureId % 10);
 }
 
-QPixmap PictureStore::render(const QString &resource, const QSize &size)
+QPixmap PictureStore::render(const QString &resource, const QSize &size, qreal ratio)
 {
-    return render(resource, size, QRectF(QPointF(0, 0), QSizeF(size)), Qt::transparent);
+    return render(resource, size, QRectF(QPointF(0, 0), QSizeF(size)), Qt::transparent, ratio);
 }
 
 QPixmap PictureStore::render(const QString &resource, const QSize &size, const QRectF &target,
-                             const QColor &background)
+                             const QColor &background, qreal ratio)
 {
     initPictureResources();
-    if (size.isEmpty() || !QFile::exists(resource))
+    if (size.isEmpty() || !(ratio > 0) || !QFile::exists(resource))
         return QPixmap();
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())
         return QPixmap();
-    QPixmap pixmap(size);
+    // Drawn in device pixels, the designed size stretched over all of them:
+    // where the ratio does not give whole pixels the picture still fills its
+    // pixmap to the edges.
+    const QSize pixels = devicePixels(size, ratio);
+    QPixmap pixmap(pixels);
     pixmap.fill(background);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, target);
+    {
+        QPainter painter(&pixmap);
+        painter.scale(qreal(pixels.width()) / size.width(), qreal(pixels.height()) / size.height());
+        renderer.render(&painter, target);
+    }
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

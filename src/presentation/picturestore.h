@@ -9,8 +9,10 @@
 #include <QString>
 
 // The picture store Form4: every picture that the windows take at run time,
-// rendered from the program's SVG artwork once, on first use, at its exact
-// size, and kept for the rest of the run. It is an object, never a window.
+// rendered from the program's SVG artwork on first use and kept for the rest
+// of the run. A picture has its designed size in the windows' own pixels and
+// is rendered at that size times the screens' device pixel ratio, so that it
+// is sharp on a high-density screen. It is an object, never a window.
 class PictureStore
 {
 public:
@@ -21,18 +23,28 @@ public:
     // arrays Image1 and Image2, index (0 to 4). A number or index outside the
     // store gives a null pixmap.
     QPixmap image(int control, int index = 0);
+    // A picture of the store rendered anew at the given device pixel ratio;
+    // image() keeps the one for the screens.
+    static QPixmap renderImage(int control, int index, qreal ratio);
     // A picture named by the character rule's id (see CharacterChoice).
     QPixmap picture(int pictureId);
 
     // The designed size of each picture.
     static QSize imageSize(int control, int index = 0);
 
-    // Renders an SVG resource into a transparent pixmap of exactly this size; a
-    // resource that is missing or not valid SVG gives a null pixmap.
-    static QPixmap render(const QString &resource, const QSize &size);
+    // The ratio the pictures are rendered at: the highest device pixel ratio
+    // of the screens, 1 without an application.
+    static qreal screenRatio();
+    // How many device pixels a designed size takes at that ratio.
+    static QSize devicePixels(const QSize &size, qreal ratio);
+
+    // Renders an SVG resource into a transparent pixmap of this size at this
+    // device pixel ratio; a resource that is missing or not valid SVG gives a
+    // null pixmap.
+    static QPixmap render(const QString &resource, const QSize &size, qreal ratio = 1);
     // The same drawn into target on a pixmap filled with background.
     static QPixmap render(const QString &resource, const QSize &size, const QRectF &target,
-                          const QColor &background);
+                          const QColor &background, qreal ratio = 1);
 
     void clear() { m_cache.clear(); }
 

@@ -38,21 +38,44 @@ void PictureView::stamp(const QImage &mask, const QImage &sprite, const QPoint &
 {
     if (m_picture.isNull())
         return;
-    const QRect maskRect(stampOrigin(centre, mask.size()), mask.size());
-    const QRect spriteRect(stampOrigin(centre, sprite.size()), sprite.size());
+    // The stamps fall where the designed pixels put them, but are copied pixel
+    // for pixel at the picture's own density: on a high-density screen a hole
+    // is as sharp as the picture around it.
+    const qreal ratio = m_picture.devicePixelRatio();
+    const auto placed = [&](const QImage &image) {
+        const QSizeF designed = image.deviceIndependentSize();
+        const QPoint origin = stampOrigin(centre, designed.toSize());
+        return QRect(QPoint(qRound(origin.x() * ratio), qRound(origin.y() * ratio)), image.size());
+    };
+    const QRect maskRect = placed(mask);
+    const QRect spriteRect = placed(sprite);
+    // Raster operations on device pixels: all three as plain pixel grids.
+    m_picture.setDevicePixelRatio(1);
+    QImage maskPixels = mask;
+    maskPixels.setDevicePixelRatio(1);
+    QImage spritePixels = sprite;
+    spritePixels.setDevicePixelRatio(1);
     QPainter painter(&m_picture);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(maskRect.topLeft(), mask);
+    painter.drawImage(maskRect.topLeft(), maskPixels);
     painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    painter.drawImage(spriteRect.topLeft(), sprite);
+    painter.drawImage(spriteRect.topLeft(), spritePixels);
     painter.end();
-    repaint(maskRect | spriteRect);
+    m_picture.setDevicePixelRatio(ratio);
+    const QRectF stamped = QRectF(maskRect | spriteRect);
+    repaint(QRectF(stamped.topLeft() / ratio, stamped.size() / ratio).toAlignedRect());
 }
 
 void PictureView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect area = event->rect() & m_picture.rect();
-    if (!area.isEmpty())
-        painter.drawImage(area.topLeft(), m_picture, area);
+    const QRect area
+        = event->rect() & QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
+    if (area.isEmpty())
+        return;
+    // The picture's device pixels under the area, one for one on a screen of
+    // the picture's own density.
+    const qreal ratio = m_picture.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_picture,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }

@@ -21,8 +21,10 @@ public:
     // minus half the size, rounded to the nearest pixel, halves to the even one.
     static QPoint stampOrigin(const QPoint &centre, const QSize &size);
 
-    // Stamps the mask, then the sprite, centred on centre and repaints the
-    // stamped square at once, so it is on screen when this returns.
+    // Stamps the mask, then the sprite, centred on centre (in the picture's
+    // designed pixels) and repaints the stamped square at once, so it is on
+    // screen when this returns. A picture of a higher device pixel ratio takes
+    // stamps of its own ratio, copied at its device pixels.
     void stamp(const QImage &mask, const QImage &sprite, const QPoint &centre);
 
 protected:
