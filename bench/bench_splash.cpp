@@ -23,7 +23,7 @@ namespace {
 class SilentPlayer : public SoundPlayer
 {
 public:
-    void playSync(const QString &) override { }
+    void playSync(const QString &, const QDeadlineTimer &) override { }
 };
 
 // Picture Image<control> of the store, in the pixel format the splash stamps.

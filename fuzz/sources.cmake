@@ -19,3 +19,10 @@ set(PANELCREW_PEICON_FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/src/platform/peiconreader.cpp
 )
 set(PANELCREW_PEICON_CORPUS ${CMAKE_SOURCE_DIR}/fuzz/corpus/peicon)
+
+# The same for the WAVE reader of the splash's sounds.
+set(PANELCREW_WAVFILE_FUZZ_SOURCES
+    ${CMAKE_SOURCE_DIR}/fuzz/wavfilefuzz.cpp
+    ${CMAKE_SOURCE_DIR}/src/platform/wavfile.cpp
+)
+set(PANELCREW_WAVFILE_CORPUS ${CMAKE_SOURCE_DIR}/fuzz/corpus/wavfile)

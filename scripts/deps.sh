@@ -9,6 +9,7 @@ packages=(
   libbenchmark-dev clang libclang-rt-14-dev
   libxcb1-dev
   xvfb xauth xdotool xclip x11-utils imagemagick openbox chromium
+  pulseaudio pulseaudio-utils
   fonts-dejavu-core
   default-jre-headless
   dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl

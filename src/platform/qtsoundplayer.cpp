@@ -17,10 +17,15 @@
 
 namespace {
 
-// A short output buffer keeps the sound close behind the picture; the wait
-// goes on that long beyond the sound's own length, so it is heard to the end.
-constexpr qint64 BufferMs = 100;
-constexpr qint64 TailMs = BufferMs + 20;
+// The output buffer holds a short sound whole, so that a busy machine, which
+// may leave the player waiting for its turn, cannot make a shot stutter; it is
+// kept short, though, as the sound is heard that much after it was started.
+constexpr qint64 ShortestBufferMs = 100;
+constexpr qint64 LongestBufferMs = 500;
+// How long a used output may go on after its wait: enough for the last of its
+// sound to leave the buffer and be heard, which takes about as long as the
+// output took to start.
+constexpr int FadeOutMs = 1000;
 
 // Qt has no 24-bit sample format: such samples go out as 32-bit ones.
 void widen24To32(WavSound &sound)
@@ -57,8 +62,10 @@ QtSoundPlayer::QtSoundPlayer() = default;
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
-void QtSoundPlayer::playSync(const QString &path)
+void QtSoundPlayer::playSync(const QString &path, const QDeadlineTimer &until)
 {
+    if (until.hasExpired())
+        return;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return;
@@ -76,27 +83,42 @@ void QtSoundPlayer::playSync(const QString &path)
     const QAudioFormat format = formatOf(*sound);
     if (!device.isFormatSupported(format))
         return;
-    if (!m_sink || m_format != format) {
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        m_sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
-        m_format = format;
-    }
 
-    QBuffer buffer(&sound->samples);
-    buffer.open(QIODevice::ReadOnly);
+    qint64 waitMs = std::min(sound->durationMs(), LongestMs);
+    if (!until.isForever())
+        waitMs = std::min(waitMs, until.remainingTime());
+    const bool cutOff = waitMs < sound->durationMs();
+
+    auto sink = std::make_unique<QAudioSink>(device, format);
+    sink->setBufferSize(format.bytesForDuration(
+        std::clamp(sound->durationMs(), ShortestBufferMs, LongestBufferMs) * 1000));
+    // Owned by the output, which may still read from it after the wait.
+    auto *buffer = new QBuffer(sink.get());
+    buffer->setData(sound->samples);
+    buffer->open(QIODevice::ReadOnly);
+
     QEventLoop loop;
-    // The output only says when it has taken the samples, not when they have
-    // been heard: the sound's own length sets the pace.
-    QTimer::singleShot(int(std::min(sound->durationMs(), LongestMs) + TailMs), &loop,
-                       &QEventLoop::quit);
-    const auto connection = QObject::connect(m_sink.get(), &QAudioSink::stateChanged, &loop,
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wait, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // An output that fails stops by itself; there is nothing left to wait for.
+    const auto connection = QObject::connect(sink.get(), &QAudioSink::stateChanged, &loop,
                                              [&loop](QAudio::State state) {
                                                  if (state == QAudio::StoppedState)
                                                      loop.quit();
                                              });
-    m_sink->start(&buffer);
-    if (m_sink->state() != QAudio::StoppedState)
+    sink->start(buffer);
+    if (sink->state() != QAudio::StoppedState) {
+        wait.start(int(waitMs));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     QObject::disconnect(connection);
-    m_sink->stop();
+
+    QAudioSink *used = sink.get();
+    if (cutOff || used->state() == QAudio::StoppedState)
+        used->stop();
+    else
+        QTimer::singleShot(FadeOutMs, used, &QAudioSink::stop);
+    m_used.push_back(std::move(sink));
 }

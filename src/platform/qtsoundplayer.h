@@ -3,9 +3,8 @@
 
 #include "platform/soundplayer.h"
 
-#include <QAudioFormat>
-
 #include <memory>
+#include <vector>
 
 class QAudioSink;
 
@@ -13,6 +12,12 @@ class QAudioSink;
 // in a local event loop that takes no user input (the windows still repaint),
 // for as long as the sound lasts. Without an output device nothing is opened
 // or waited for: a sound with nowhere to go could wait for ever.
+//
+// Every sound gets an output of its own: an output stopped and started again
+// for the next sound is not reliably heard. The wait is the sound's own
+// length from the moment its output starts, so sounds played one after
+// another follow each other with nothing in between; each output is left to
+// play its last moments while the next one starts, and is stopped soon after.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
@@ -22,11 +27,10 @@ public:
     // Longer sounds are cut off here: a sound effect, not a recording.
     static constexpr qint64 LongestMs = 10000;
 
-    void playSync(const QString &path) override;
+    void playSync(const QString &path, const QDeadlineTimer &until) override;
 
 private:
-    // Kept from one sound to the next: closing an output lets every pending
-    // event run, user input included.
-    std::unique_ptr<QAudioSink> m_sink;
-    QAudioFormat m_format;
+    // Outputs already used, kept (stopped once heard) until the player goes:
+    // destroying one lets every pending event run, user input included.
+    std::vector<std::unique_ptr<QAudioSink>> m_used;
 };

@@ -20,10 +20,27 @@ quint32 u32(const QByteArray &bytes, qsizetype at)
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-bool readFormat(const QByteArray &fmt, WavSound &sound)
+void put16(QByteArray &bytes, quint16 value)
+{
+    char le[2];
+    qToLittleEndian(value, le);
+    bytes.append(le, 2);
+}
+
+void put32(QByteArray &bytes, quint32 value)
+{
+    char le[4];
+    qToLittleEndian(value, le);
+    bytes.append(le, 4);
+}
+
+// Reads one format chunk into a fresh description, so that a later chunk
+// replaces everything an earlier one said.
+std::optional<WavSound> readFormat(const QByteArray &fmt)
 {
     if (fmt.size() < 16)
-        return false;
+        return std::nullopt;
+    WavSound sound;
     quint16 tag = u16(fmt, 0);
     sound.channels = u16(fmt, 2);
     sound.sampleRate = int(qMin<quint32>(u32(fmt, 4), 0x7fffffff));
@@ -32,22 +49,24 @@ bool readFormat(const QByteArray &fmt, WavSound &sound)
     // The extensible header names the real format in the first two bytes of its GUID.
     if (tag == FormatExtensible) {
         if (fmt.size() < 40)
-            return false;
+            return std::nullopt;
         tag = u16(fmt, 24);
     }
     if (tag == FormatPcm) {
         if (sound.bitsPerSample != 8 && sound.bitsPerSample != 16 && sound.bitsPerSample != 24
             && sound.bitsPerSample != 32)
-            return false;
+            return std::nullopt;
     } else if (tag == FormatFloat) {
         if (sound.bitsPerSample != 32)
-            return false;
+            return std::nullopt;
         sound.isFloat = true;
     } else {
-        return false;
+        return std::nullopt;
     }
-    return sound.channels >= 1 && sound.channels <= 8 && sound.sampleRate >= 1000
-        && sound.sampleRate <= 384000 && blockAlign == sound.bytesPerFrame();
+    if (sound.channels < 1 || sound.channels > 8 || sound.sampleRate < 1000
+        || sound.sampleRate > 384000 || blockAlign != sound.bytesPerFrame())
+        return std::nullopt;
+    return sound;
 }
 
 } // namespace
@@ -77,8 +96,14 @@ std::optional<WavSound> WavFile::read(QIODevice &device, qint64 maxBytes)
         const qsizetype body = at + 8;
         const qsizetype available = qsizetype(qMin<qint64>(declared, bytes.size() - body));
         if (id == "fmt ") {
-            if (available < declared || !readFormat(bytes.mid(body, available), sound))
+            // Every format chunk must be readable; the last one before the
+            // samples describes them.
+            std::optional<WavSound> format;
+            if (available == declared)
+                format = readFormat(bytes.mid(body, available));
+            if (!format)
                 return std::nullopt;
+            sound = *format;
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat)
@@ -93,4 +118,29 @@ std::optional<WavSound> WavFile::read(QIODevice &device, qint64 maxBytes)
         at = body + qsizetype(qMin<qint64>(declared + (declared & 1), bytes.size()));
     }
     return std::nullopt;
+}
+
+bool WavFile::write(QIODevice &device, const WavSound &sound)
+{
+    const quint32 dataBytes = quint32(sound.samples.size());
+    const quint32 pad = dataBytes & 1;
+    const quint16 frameBytes = quint16(sound.bytesPerFrame());
+    QByteArray bytes;
+    bytes.reserve(44 + sound.samples.size() + pad);
+    bytes.append("RIFF");
+    put32(bytes, 36 + dataBytes + pad);
+    bytes.append("WAVEfmt ");
+    put32(bytes, 16);
+    put16(bytes, sound.isFloat ? FormatFloat : FormatPcm);
+    put16(bytes, quint16(sound.channels));
+    put32(bytes, quint32(sound.sampleRate));
+    put32(bytes, quint32(sound.sampleRate) * frameBytes);
+    put16(bytes, frameBytes);
+    put16(bytes, quint16(sound.bitsPerSample));
+    bytes.append("data");
+    put32(bytes, dataBytes);
+    bytes.append(sound.samples);
+    if (pad)
+        bytes.append('\0');
+    return device.write(bytes) == bytes.size();
 }

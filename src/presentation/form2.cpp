@@ -10,6 +10,7 @@
 #include "presentation/shotlist.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -136,17 +137,22 @@ void Form2::animate()
     const QString folder = m_context.folders().data();
     const QString gunshot = AppContext::joinProgramPath(folder, QStringLiteral("Gunshot5.wav"));
 
+    const QList<QPoint> centres = shots();
+
     m_animating = true;
     show();
     waitUntilExposed();
     repaint();
     // The pace comes from the sound alone: each hole is on screen before its
     // shot is heard, and the next one waits until the shot has died away.
-    for (const QPoint &centre : shots()) {
+    // Other sound files beside the program may be longer, but not without end.
+    const QDeadlineTimer soundsEnd(
+        SoundTimeFactor * (centres.size() * ShippedGunshotMs + ShippedShellsMs), Qt::PreciseTimer);
+    for (const QPoint &centre : centres) {
         m_picView->stamp(m_mask, m_sprite, centre);
-        m_player.playSync(gunshot);
+        m_player.playSync(gunshot, soundsEnd);
     }
-    m_player.playSync(AppContext::joinProgramPath(folder, QStringLiteral("shells.wav")));
+    m_player.playSync(AppContext::joinProgramPath(folder, QStringLiteral("shells.wav")), soundsEnd);
     m_animating = false;
     if (m_showMain)
         m_showMain();

@@ -31,6 +31,11 @@ public:
           QWidget *parent = nullptr);
 
     static constexpr int StillMilliseconds = 1000;
+    // The animation's sounds may take this many times as long as the ones
+    // shipped with the program, and are cut off after that.
+    static constexpr qint64 SoundTimeFactor = 3;
+    static constexpr qint64 ShippedGunshotMs = 340;
+    static constexpr qint64 ShippedShellsMs = 1500;
 
     // The load: centres and shows the splash, then plays the animation or
     // starts the one-second timer, as the Animations setting says.

@@ -98,6 +98,16 @@ void TestWavFile::playable_data()
         << riff(chunk("LIST", "abc") + chunk("fmt ", fmtBody(1, 1, 8000, 16))
                 + chunk("data", QByteArray(4, '\0')))
         << 16 << 1 << false << 4;
+    // Every field comes from the last format chunk: no float flag or size
+    // left over from an earlier one.
+    QTest::newRow("float format, then 16-bit: the last decides")
+        << riff(chunk("fmt ", fmtBody(3, 2, 48000, 32)) + chunk("fmt ", fmtBody(1, 1, 8000, 16))
+                + chunk("data", QByteArray(6, '\x05')))
+        << 16 << 1 << false << 6;
+    QTest::newRow("16-bit format, then float")
+        << riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("fmt ", fmtBody(3, 1, 8000, 32))
+                + chunk("data", QByteArray(8, '\0')))
+        << 32 << 1 << true << 8;
     // A recording cut off mid-way keeps its whole frames.
     QTest::newRow("data cut short")
         << riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", QByteArray(7, '\0'), 4000))
@@ -114,6 +124,18 @@ void TestWavFile::playable()
     QTEST(sound->channels, "channels");
     QTEST(sound->isFloat, "isFloat");
     QTEST(int(sound->samples.size()), "sampleBytes");
+
+    // Written out plainly, it reads back as the same sound.
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QVERIFY(WavFile::write(written, *sound));
+    const std::optional<WavSound> again = parse(written.data());
+    QVERIFY(again);
+    QCOMPARE(again->sampleRate, sound->sampleRate);
+    QCOMPARE(again->channels, sound->channels);
+    QCOMPARE(again->bitsPerSample, sound->bitsPerSample);
+    QCOMPARE(again->isFloat, sound->isFloat);
+    QCOMPARE(again->samples, sound->samples);
 }
 
 void TestWavFile::unplayable_data()
@@ -129,6 +151,8 @@ void TestWavFile::unplayable_data()
     QTest::newRow("no format") << riff(data);
     QTest::newRow("data before format") << riff(data + format);
     QTest::newRow("no data") << riff(format);
+    QTest::newRow("a good format, then one that cannot be read")
+        << riff(format + chunk("fmt ", fmtBody(2, 1, 8000, 4, 256)) + data);
     QTest::newRow("short format") << riff(chunk("fmt ", fmtBody(1, 1, 8000, 16).left(12)) + data);
     QTest::newRow("format longer than the file")
         << riff(chunk("fmt ", fmtBody(1, 1, 8000, 16), 0x7fffffff));

@@ -70,6 +70,7 @@ private slots:
     void holeCoversItsSquare_data();
     void holeCoversItsSquare();
     void eachShotFollowsItsHole();
+    void soundsEndByOneDeadline();
     void soundPathsFollowTheProgramFolder_data();
     void soundPathsFollowTheProgramFolder();
     void installedSoundsComeFromTheDataFolder();
@@ -221,6 +222,28 @@ void TestForm2::eachShotFollowsItsHole()
         before = heard[i];
     }
     QCOMPARE(heard[49], heard[48]);
+}
+
+void TestForm2::soundsEndByOneDeadline()
+{
+    // Sound files that claim to be long (a header saying 15 s per shot) may
+    // hold the animation only so long, all sounds together.
+    Folder folder("0");
+    ScriptedSoundPlayer player;
+    qint64 leftAtFirst = -1;
+    player.onPlay = [&](const QString &) {
+        if (leftAtFirst < 0)
+            leftAtFirst = player.deadlines.first().remainingTime();
+    };
+    Form2 splash(folder.context, player, [] {});
+    splash.start();
+    QCOMPARE(player.deadlines.size(), 50);
+    for (const QDeadlineTimer &until : std::as_const(player.deadlines))
+        QCOMPARE(until.deadlineNSecs(), player.deadlines.first().deadlineNSecs());
+    // Room for the shipped sounds (49 gunshots of 340 ms and 1.5 s of shells),
+    // and for longer ones, but not for minutes.
+    QVERIFY2(leftAtFirst >= 49 * 340 + 1500 && leftAtFirst <= 60000,
+             qPrintable(QString::number(leftAtFirst)));
 }
 
 void TestForm2::soundPathsFollowTheProgramFolder_data()

@@ -3,6 +3,8 @@
 
 #include "platform/soundplayer.h"
 
+#include <QDeadlineTimer>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -13,11 +15,13 @@ class ScriptedSoundPlayer : public SoundPlayer
 {
 public:
     QStringList played;
+    QList<QDeadlineTimer> deadlines;
     std::function<void(const QString &)> onPlay;
 
-    void playSync(const QString &path) override
+    void playSync(const QString &path, const QDeadlineTimer &until) override
     {
         played.append(path);
+        deadlines.append(until);
         if (onPlay)
             onPlay(path);
     }
