@@ -20,6 +20,21 @@ quint32 u32(const QByteArray &bytes, qsizetype at)
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
+// Reads in pieces: asking for the whole limit at once would allocate all of it
+// for every small file.
+QByteArray readAtMost(QIODevice &device, qint64 limit)
+{
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray piece = device.read(qMin(Piece, limit - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes.append(piece);
+    }
+    return bytes;
+}
+
 void put16(QByteArray &bytes, quint16 value)
 {
     char le[2];
@@ -82,7 +97,7 @@ qint64 WavSound::durationMs() const
 std::optional<WavSound> WavFile::read(QIODevice &device, qint64 maxBytes)
 {
     // One byte more than allowed tells a file that is too large from one that fits.
-    const QByteArray bytes = device.read(maxBytes + 1);
+    const QByteArray bytes = readAtMost(device, maxBytes + 1);
     if (bytes.size() > maxBytes || bytes.size() < 12 || !bytes.startsWith("RIFF")
         || bytes.mid(8, 4) != "WAVE")
         return std::nullopt;

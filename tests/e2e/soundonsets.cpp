@@ -183,8 +183,12 @@ int main(int argc, char *argv[])
         Match g;
         if (gunshotPart >= gunshot->size() * 4 / 5)
             g = bestMatch(rec, onset, *gunshot, gunshotOnset.front(), gunshotPart, rate);
-        const Match s = bestMatch(rec, onset, *shells, shellsOnset.front(), shells->size(), rate);
-        if (g.score >= SameSound && g.score >= s.score) {
+        // The shells are looked for only where no gunshot is: the long
+        // comparison is what costs, under the sanitizers above all.
+        Match s;
+        if (g.score < SameSound)
+            s = bestMatch(rec, onset, *shells, shellsOnset.front(), shells->size(), rate);
+        if (g.score >= SameSound) {
             heard.push_back({'g', double(g.start) / rate, g.score});
             // The next gunshot may begin a little before this one has died away.
             coveredUntil = g.start + long(gunshot->size()) * 3 / 4;
