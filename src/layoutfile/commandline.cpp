@@ -8,15 +8,15 @@
 #include "layoutfile/layoutfilecommands.h"
 #include "platform/userdialogs.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-enum ExitCode { Success = 0, LoadFailed = 1, UsageError = 2 };
+enum ExitCode { Success = 0, Failed = 1, UsageError = 2 };
 
 // Messages go to standard error, one per line; there is no one to pick a file.
 class StreamDialogs : public UserDialogs
@@ -39,13 +39,19 @@ void print(QIODevice &device, const QString &text)
     device.write(text.toLocal8Bit());
 }
 
+int usageError(QIODevice &err, const QString &text)
+{
+    print(err, text + QStringLiteral("\n\n") + CommandLine::helpText());
+    return UsageError;
+}
+
 int compile(const QString &path, bool html5, QIODevice &out, QIODevice &err)
 {
     StreamDialogs dialogs(err);
     LayoutEditor editor(&dialogs);
     if (LayoutFileCommands::openFile(editor, dialogs, path)
         != LayoutFileCommands::OpenResult::Opened)
-        return LoadFailed;
+        return Failed;
     // The HTML5 page declares UTF-8, as that standard requires; the frameset
     // mark-up keeps the code page of the layout file it came from, which always
     // encodes its text.
@@ -56,10 +62,42 @@ int compile(const QString &path, bool html5, QIODevice &out, QIODevice &err)
             FramesetWriter::build(editor.state(), FramesetWriter::Variant::Compile));
     if (!bytes || out.write(*bytes) != bytes->size()) {
         dialogs.message(QStringLiteral("Unable to write the frameset text."));
-        return LoadFailed;
+        return Failed;
     }
     return Success;
 }
+
+// The options the application object takes out of the arguments for itself
+// (its own, the widgets' and the X11 platform's): accepted here so that they
+// reach it, and left out of the help.
+struct WindowOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr WindowOption windowOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"sync", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"testability", false},
+};
 
 } // namespace
 
@@ -73,99 +111,102 @@ QString CommandLine::helpText()
         "a layout file named on its own is opened there, as Open would.\n"
         "\n"
         "Options:\n"
-        "  --compile FILE  Print the frameset mark-up of the layout file FILE (*.pcw)\n"
+        "  --compile       Print the frameset mark-up of the layout file FILE (*.pcw)\n"
         "                  on standard output, as Compile places it on the clipboard,\n"
         "                  and exit.\n"
         "  --html5         With --compile: print the layout as a whole HTML5 page\n"
         "                  instead, its frames as IFRAME elements sized by CSS.\n"
-        "  -h, --help      Show this help and exit.\n");
+        "  -h, --help      Show this help and exit.\n"
+        "  -V, --version   Show the version and exit.\n"
+        "  --              End of the options: what follows is the file, even if\n"
+        "                  its name starts with a dash.\n"
+        "\n"
+        "Options may come in any order, before or after the file. The options that\n"
+        "the Qt toolkit takes for the window (such as -platform NAME, -style NAME\n"
+        "and -reverse) are accepted as well.\n"
+        "\n"
+        "Exit status: 0 on success, 1 when the layout file cannot be read, the\n"
+        "mark-up cannot be written or the window cannot be opened, 2 for arguments\n"
+        "that cannot be used.\n");
 }
 
-std::optional<int> CommandLine::run(const QStringList &arguments, QIODevice &out, QIODevice &err)
+QString CommandLine::versionText()
 {
-    const QStringList options = arguments.mid(1);
-    const auto isOurs = [](const QString &a) {
-        return a == QLatin1String("--compile") || a.startsWith(QLatin1String("--compile="))
-            || a == QLatin1String("--html5") || a == QLatin1String("--help")
-            || a == QLatin1String("-h");
-    };
-    if (std::none_of(options.cbegin(), options.cend(), isOurs))
-        return std::nullopt;
-
-    QString file;
-    bool compileAsked = false;
-    bool html5 = false;
-    for (qsizetype i = 0; i < options.size(); ++i) {
-        const QString &a = options.at(i);
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            print(out, helpText());
-            return Success;
-        }
-        if (a == QLatin1String("--html5")) {
-            html5 = true;
-            continue;
-        }
-        if (a == QLatin1String("--compile") || a.startsWith(QLatin1String("--compile="))) {
-            if (compileAsked) {
-                print(err, QStringLiteral("--compile takes one file.\n"));
-                return UsageError;
-            }
-            compileAsked = true;
-            if (a.size() > 9) {
-                file = a.mid(10);
-            } else if (i + 1 < options.size()) {
-                file = options.at(++i);
-            }
-            continue;
-        }
-        print(err, QStringLiteral("Unknown argument: %1\n\n").arg(a) + helpText());
-        return UsageError;
-    }
-    if (!compileAsked) {
-        print(err, QStringLiteral("--html5 goes with --compile.\n\n") + helpText());
-        return UsageError;
-    }
-    if (file.isEmpty()) {
-        print(err, QStringLiteral("--compile needs a layout file.\n\n") + helpText());
-        return UsageError;
-    }
-    return compile(file, html5, out, err);
+    return QLatin1String("Panelcrew " PANELCREW_VERSION "\n");
 }
 
-std::optional<int> CommandLine::windowStart(const QStringList &arguments, QString &layoutFile,
-                                            QIODevice &err)
+std::optional<int> CommandLine::run(const QStringList &arguments, QIODevice &out, QIODevice &err,
+                                    QString &layoutFile)
 {
-    QStringList files;
+    layoutFile.clear();
+    // "--compile=FILE" names the file in the same argument, as it always could.
+    QStringList words;
+    QStringList compileFiles;
     bool optionsEnded = false;
-    for (const QString &a : arguments.mid(1)) {
-        if (!optionsEnded && a == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && a.size() > 1 && a.startsWith(u'-')) {
-            continue;
-        } else if (!a.isEmpty()) {
-            files.append(a);
+    for (const QString &a : arguments) {
+        optionsEnded = optionsEnded || a == QLatin1String("--");
+        if (!optionsEnded
+            && (a.startsWith(QLatin1String("--compile="))
+                || a.startsWith(QLatin1String("-compile=")))) {
+            words.append(QStringLiteral("--compile"));
+            compileFiles.append(a.section(u'=', 1));
+        } else {
+            words.append(a);
         }
     }
-    if (files.size() > 1) {
-        print(err, QStringLiteral("Panelcrew opens one layout file at a time.\n\n") + helpText());
-        return UsageError;
+
+    QCommandLineParser parser;
+    // Qt's own options are single words after one dash ("-platform"); ours
+    // may be written with one dash or two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption compileOption(QStringLiteral("compile"));
+    const QCommandLineOption html5Option(QStringLiteral("html5"));
+    const QCommandLineOption helpOption(QStringList {QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(
+        QStringList {QStringLiteral("V"), QStringLiteral("version")});
+    parser.addOptions({compileOption, html5Option, helpOption, versionOption});
+    for (const WindowOption &option : windowOptions) {
+        QCommandLineOption qtOption(QLatin1String(option.name));
+        if (option.takesValue)
+            qtOption.setValueName(QStringLiteral("value"));
+        parser.addOption(qtOption);
     }
+    if (!parser.parse(words))
+        return usageError(err, parser.errorText());
+
+    if (parser.isSet(helpOption)) {
+        print(out, helpText());
+        return Success;
+    }
+    if (parser.isSet(versionOption)) {
+        print(out, versionText());
+        return Success;
+    }
+    QStringList files;
+    for (const QString &a : parser.positionalArguments()) {
+        if (!a.isEmpty())
+            files.append(a);
+    }
+    if (parser.isSet(compileOption)) {
+        files += compileFiles;
+        if (files.isEmpty())
+            return usageError(err, QStringLiteral("--compile needs a layout file."));
+        if (files.size() > 1)
+            return usageError(err, QStringLiteral("--compile takes one file."));
+        return compile(files.first(), parser.isSet(html5Option), out, err);
+    }
+    if (parser.isSet(html5Option))
+        return usageError(err, QStringLiteral("--html5 goes with --compile."));
+    if (files.size() > 1)
+        return usageError(err, QStringLiteral("Panelcrew opens one layout file at a time."));
     // Absolute, so the file stays the one meant whatever folder the program
     // moves to later.
-    layoutFile = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    if (!files.isEmpty())
+        layoutFile = QFileInfo(files.first()).absoluteFilePath();
     return std::nullopt;
 }
 
-std::optional<int> CommandLine::windowStart(const QStringList &arguments, QString &layoutFile)
-{
-    QFile err;
-    err.open(stderr, QIODevice::WriteOnly);
-    const std::optional<int> code = windowStart(arguments, layoutFile, err);
-    err.flush();
-    return code;
-}
-
-std::optional<int> CommandLine::run(int argc, char *argv[])
+std::optional<int> CommandLine::run(int argc, char *argv[], QString &layoutFile)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -174,8 +215,14 @@ std::optional<int> CommandLine::run(int argc, char *argv[])
     QFile err;
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
-    const std::optional<int> code = run(arguments, out, err);
-    out.flush();
+    std::optional<int> code = run(arguments, out, err, layoutFile);
+    // Writing only fills a buffer: a full disk or a closed stream shows when it
+    // is flushed, and the output is lost then.
+    if (!out.flush() && code == Success) {
+        print(err,
+              QStringLiteral("Unable to write to standard output: %1.\n").arg(out.errorString()));
+        code = Failed;
+    }
     err.flush();
     return code;
 }
