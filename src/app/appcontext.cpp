@@ -2,17 +2,8 @@
 #include "app/appcontext.h"
 
 #include "app/errorswitch.h"
+#include "app/texthelpers.h"
 #include "platform/inifile.h"
-
-#include <QDir>
-
-QString AppContext::joinProgramPath(const QString &folder, const QString &fileName)
-{
-    const QChar separator = QDir::separator();
-    if (folder.endsWith(separator))
-        return folder + fileName;
-    return folder + separator + fileName;
-}
 
 void AppContext::startUp(const ProgramFolders &folders)
 {
@@ -21,8 +12,8 @@ void AppContext::startUp(const ProgramFolders &folders)
     const auto step = [](auto &&work) { ErrorSwitch::skipOnFailure(work); };
 
     m_folders = folders;
-    m_iniFilePath = joinProgramPath(folders.settings(), iniFileName());
-    m_helpFilePath = joinProgramPath(folders.data(), helpFileName());
+    m_iniFilePath = TextHelpers::joinPath(folders.settings(), iniFileName());
+    m_helpFilePath = TextHelpers::joinPath(folders.data(), helpFileName());
 
     if (!FileExists(m_iniFilePath)) {
         DefaultHtmlPath = folders.documents();

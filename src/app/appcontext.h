@@ -15,10 +15,6 @@ public:
     static QString iniFileName() { return QStringLiteral("PnlCrew.ini"); }
     static QString helpFileName() { return QStringLiteral("Pchelp.hlp"); }
 
-    // folder + separator + fileName, without a second separator when the folder
-    // already ends in one (the root folder).
-    static QString joinProgramPath(const QString &folder, const QString &fileName);
-
     // The start routine's work before the splash: the paths, then the settings
     // from the file, or the first-run defaults when there is none (nothing is
     // written then). Every step that fails is skipped, whatever TrapErrors says.

@@ -4,7 +4,6 @@
 #include "app/appcontext.h"
 #include "app/optionsrules.h"
 #include "forms/artwork.h"
-#include "forms/form1.h"
 #include "forms/formdesign.h"
 #include "forms/outerframeplacement.h"
 #include "platform/screenpointer.h"
@@ -64,11 +63,12 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &place, const
 
 } // namespace
 
-Options::Options(AppContext &context, UserDialogs &dialogs, Form1 *mainWindow, QWidget *parent)
+Options::Options(AppContext &context, UserDialogs &dialogs, MainWindowUpdates updates,
+                 QWidget *parent)
     : ButtonOnlyDialog(parent)
     , m_context(context)
     , m_dialogs(dialogs)
-    , m_mainWindow(mainWindow)
+    , m_updates(std::move(updates))
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Frame Options"));
@@ -256,11 +256,10 @@ void Options::butOk_Click()
     m_context.WriteIni(QStringLiteral("Browser"), QStringLiteral("Path"),
                        m_context.DefaultHtmlPath);
     m_context.WriteIni(QStringLiteral("Browser"), QStringLiteral("File"), browser);
-    if (m_mainWindow) {
-        if (m_context.Visibility.toInt() != PreviousVisibility)
-            m_mainWindow->applyCharactersToAll();
-        m_mainWindow->ShowBrowserIcon(browser);
-    }
+    if (m_updates.applyCharactersToAll && m_context.Visibility.toInt() != PreviousVisibility)
+        m_updates.applyCharactersToAll();
+    if (m_updates.showBrowserIcon)
+        m_updates.showBrowserIcon(browser);
     accept();
 }
 

@@ -3,8 +3,9 @@
 
 #include "forms/buttononlydialog.h"
 
+#include <functional>
+
 class AppContext;
-class Form1;
 class QComboBox;
 class QFileSystemModel;
 class QGroupBox;
@@ -24,8 +25,15 @@ class Options : public ButtonOnlyDialog
     Q_OBJECT
 
 public:
-    // mainWindow may be null (no panels to re-dress, no icon to refresh).
-    Options(AppContext &context, UserDialogs &dialogs, Form1 *mainWindow,
+    // What Ok changes outside the dialog, handed in by whoever opens it; either
+    // may be empty (no panels to re-dress, no icon to refresh).
+    struct MainWindowUpdates
+    {
+        std::function<void()> applyCharactersToAll;
+        std::function<void(const QString &browserFile)> showBrowserIcon;
+    };
+
+    Options(AppContext &context, UserDialogs &dialogs, MainWindowUpdates updates = {},
             QWidget *parent = nullptr);
 
     // The numeric Visibility when the dialog loaded.
@@ -53,7 +61,7 @@ private:
 
     AppContext &m_context;
     UserDialogs &m_dialogs;
-    Form1 *m_mainWindow;
+    MainWindowUpdates m_updates;
     QString m_shownFolder;
 
     QGroupBox *m_frame1 = nullptr;

@@ -2,13 +2,12 @@
 #include "app/startup.h"
 
 #include "app/errorswitch.h"
+#include "app/fatalerror.h"
 #include "forms/form1.h"
 #include "presentation/form2.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
-#include <cstdlib>
 #include <utility>
 
 Startup::Startup(const ProgramFolders &folders)
@@ -22,13 +21,6 @@ Startup::Startup(const QString &programFolder)
 }
 
 Startup::~Startup() = default;
-
-void Startup::fatal(const QString &text)
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Panelcrew"), text, QMessageBox::Ok);
-    box.exec();
-    std::exit(ErrorSwitch::FatalExitCode);
-}
 
 void Startup::Main()
 {
@@ -48,7 +40,7 @@ void Startup::showMainWindow()
     if (!m_loaded) {
         m_loaded = true;
         if (const auto failure = ErrorSwitch::escapedFailure([this] { m_form1->Form_Load(); }))
-            fatal(*failure);
+            FatalError::show(*failure);
     }
     m_form1->showActivated();
     if (!m_layoutFile.isEmpty())

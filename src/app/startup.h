@@ -33,9 +33,6 @@ public:
     AppContext &context() { return m_context; }
     Form1 *mainWindow() const { return m_form1.get(); }
 
-    // Shows a failure that escaped a guarded routine and ends the program.
-    [[noreturn]] static void fatal(const QString &text);
-
 private:
     void unloadSplash();
 

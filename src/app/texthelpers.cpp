@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/texthelpers.h"
 
+#include <QDir>
+
 int TextHelpers::FindLast(const QString &text, const QString &pattern)
 {
     for (qsizetype position = text.size() - pattern.size() + 1; position > 0; --position) {
@@ -36,4 +38,12 @@ QString TextHelpers::StripExtension(const QString &name)
 {
     const qsizetype dot = name.indexOf(u'.');
     return dot < 0 ? name : name.left(dot);
+}
+
+QString TextHelpers::joinPath(const QString &folder, const QString &fileName)
+{
+    const QChar separator = QDir::separator();
+    if (folder.endsWith(separator))
+        return folder + fileName;
+    return folder + separator + fileName;
 }

@@ -16,6 +16,9 @@ public:
     static QString LastUrlSegment(const QString &url);
     // Text before the first "."; the whole name when it has none.
     static QString StripExtension(const QString &name);
+    // folder + separator + fileName, without a second separator when the folder
+    // already ends in one (the root folder).
+    static QString joinPath(const QString &folder, const QString &fileName);
 
 private:
     static QString afterLast(const QString &text, const QString &separator);

@@ -3,9 +3,9 @@
 
 #include "app/appcontext.h"
 #include "app/errorswitch.h"
+#include "app/fatalerror.h"
 #include "app/helpviewer.h"
 #include "app/options.h"
-#include "app/startup.h"
 #include "forms/artwork.h"
 #include "forms/captionframe.h"
 #include "forms/controlcharacterfilter.h"
@@ -693,10 +693,14 @@ Options *Form1::optionsDialog()
     if (!m_optionsDialog) {
         // Loading reads the settings file: with TrapErrors set a failed read ends
         // the program, as every guarded read does.
-        const auto failure = ErrorSwitch::escapedFailure(
-            [this] { m_optionsDialog = new Options(m_context, m_dialogs, this, this); });
+        const auto failure = ErrorSwitch::escapedFailure([this] {
+            Options::MainWindowUpdates updates;
+            updates.applyCharactersToAll = [this] { applyCharactersToAll(); };
+            updates.showBrowserIcon = [this](const QString &browser) { ShowBrowserIcon(browser); };
+            m_optionsDialog = new Options(m_context, m_dialogs, std::move(updates), this);
+        });
         if (failure)
-            Startup::fatal(*failure);
+            FatalError::show(*failure);
         // Ok and Cancel unload it; the next reference loads it afresh, even before
         // the old one is deleted.
         Options *loaded = m_optionsDialog;

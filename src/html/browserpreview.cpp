@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "html/browserpreview.h"
 
-#include "app/appcontext.h"
 #include "app/texthelpers.h"
 #include "html/framesetwriter.h"
 #include "layoutfile/ansicodec.h"
@@ -18,7 +17,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString BrowserPreview::filePath(const QString &folder)
 {
-    return AppContext::joinProgramPath(folder, fileName());
+    return TextHelpers::joinPath(folder, fileName());
 }
 
 QString BrowserPreview::fileText(const LayoutState &state)

@@ -2,6 +2,7 @@
 #include "presentation/form2.h"
 
 #include "app/appcontext.h"
+#include "app/texthelpers.h"
 #include "forms/formdesign.h"
 #include "platform/soundplayer.h"
 #include "platform/windowhints.h"
@@ -135,7 +136,7 @@ void Form2::animate()
     m_sprite = picture(4);
     m_mask = picture(5);
     const QString folder = m_context.folders().data();
-    const QString gunshot = AppContext::joinProgramPath(folder, QStringLiteral("Gunshot5.wav"));
+    const QString gunshot = TextHelpers::joinPath(folder, QStringLiteral("Gunshot5.wav"));
 
     const QList<QPoint> centres = shots();
 
@@ -152,7 +153,7 @@ void Form2::animate()
         m_picView->stamp(m_mask, m_sprite, centre);
         m_player.playSync(gunshot, soundsEnd);
     }
-    m_player.playSync(AppContext::joinProgramPath(folder, QStringLiteral("shells.wav")), soundsEnd);
+    m_player.playSync(TextHelpers::joinPath(folder, QStringLiteral("shells.wav")), soundsEnd);
     m_animating = false;
     if (m_showMain)
         m_showMain();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontext.h"
 #include "app/errorswitch.h"
+#include "app/texthelpers.h"
 #include "platform/inifile.h"
 
 #include <QDir>
@@ -53,12 +54,11 @@ void TestAppContext::joinProgramPath()
     QFETCH(QString, folder);
     QFETCH(QString, expected);
 
-    QCOMPARE(AppContext::joinProgramPath(folder, AppContext::iniFileName()), expected);
+    QCOMPARE(TextHelpers::joinPath(folder, AppContext::iniFileName()), expected);
     AppContext context;
     context.startUp(folder);
     QCOMPARE(context.iniFilePath(), expected);
-    QCOMPARE(context.helpFilePath(),
-             AppContext::joinProgramPath(folder, QStringLiteral("Pchelp.hlp")));
+    QCOMPARE(context.helpFilePath(), TextHelpers::joinPath(folder, QStringLiteral("Pchelp.hlp")));
 }
 
 void TestAppContext::startWithoutSettingsFile()

@@ -60,6 +60,7 @@ private slots:
     void invisibleBlanksPanelsAndMovesCounter();
     void failedWriteKeepsOtherSettings();
     void loadedWithoutShowingIsShownWithoutReload();
+    void okTellsWhoeverOpenedIt();
 
 private:
     Options *load() { return m_form->optionsDialog(); }
@@ -379,4 +380,32 @@ void TestOptions::loadedWithoutShowingIsShownWithoutReload()
 }
 
 QTEST_MAIN(TestOptions)
+void TestOptions::okTellsWhoeverOpenedIt()
+{
+    // The dialog stands alone: what Ok changes outside it goes to the callables
+    // it was handed, with no main window in sight.
+    startWith("[Characters]\r\nVisibility=0\r\n");
+    int dressed = 0;
+    QStringList icons;
+    Options::MainWindowUpdates updates;
+    updates.applyCharactersToAll = [&] { ++dressed; };
+    updates.showBrowserIcon = [&](const QString &browser) { icons << browser; };
+    Options d(*m_context, *m_dialogs, updates);
+    child<QLineEdit>(&d, "txtBrowserFile")->setText(QStringLiteral("/usr/bin/other"));
+    d.butOk_Click();
+    QCOMPARE(dressed, 0);
+    QCOMPARE(icons, QStringList {QStringLiteral("/usr/bin/other")});
+
+    Options again(*m_context, *m_dialogs, updates);
+    child<QComboBox>(&again, "cmbChars")->setCurrentIndex(1);
+    again.butOk_Click();
+    QCOMPARE(dressed, 1);
+    QCOMPARE(icons.size(), 2);
+
+    // Without callables Ok only writes the settings.
+    Options bare(*m_context, *m_dialogs);
+    bare.butOk_Click();
+    QVERIFY(readAll(m_context->iniFilePath()).contains("[Characters]\r\nVisibility=1\r\n"));
+}
+
 #include "tstui_options.moc"
