@@ -15,6 +15,7 @@
 #include "html/framesetwriter.h"
 #include "html/html5pagewriter.h"
 #include "html/sourceaddress.h"
+#include "html/textsink.h"
 #include "layout/borderdrag.h"
 #include "layout/form3.h"
 #include "layoutfile/layoutfilecommands.h"
@@ -638,11 +639,16 @@ void Form1::ButCompile_Click()
 
 void Form1::compileHtml5Page()
 {
+    QString page;
+    TextSink sink(page);
+    const QList<int> namesLeftOut
+        = Html5PageWriter::write(m_editor.state(), FramesetWriter::Variant::Compile, sink);
     placeOnClipboard(
-        Html5PageWriter::build(m_editor.state(), FramesetWriter::Variant::Compile),
+        page,
         QStringLiteral("The HTML5 page for your Frames has been placed in the Clipboard.")
             + QStringLiteral(" Use the Paste Function in your editor to save it as an HTML"
-                             " document."));
+                             " document.")
+            + Html5PageWriter::namesLeftOutNote(m_editor.state(), namesLeftOut));
 }
 
 void Form1::placeOnClipboard(const QString &text, const QString &doneMessage)

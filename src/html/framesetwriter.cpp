@@ -2,6 +2,7 @@
 #include "html/framesetwriter.h"
 
 #include "app/texthelpers.h"
+#include "html/textsink.h"
 #include "layout/layoutstate.h"
 
 #include <QVector>
@@ -42,40 +43,85 @@ void FramesetWriter::startBuild()
 
 QString FramesetWriter::build(const LayoutState &state, Variant variant, Search search)
 {
-    FramesetWriter writer(state, search);
-    writer.WalkFrame = 0;
-    writer.OpeningTag.clear();
-    writer.FramesetText.clear();
-    if (state.Orientation == QStringLiteral("Cols"))
-        writer.outerColumns(variant);
-    else
-        writer.outerRows(variant);
-    return writer.FramesetText;
+    QString text;
+    TextSink sink(text);
+    write(state, variant, sink, search);
+    return text;
+}
+
+void FramesetWriter::write(const LayoutState &state, Variant variant, TextSink &sink, Search search)
+{
+    const Structure structure = FramesetWriter::structure(state, search);
+    if (structure.groups.isEmpty())
+        return;
+    // The text the builders make, piece by piece: the columns of a "Cols"
+    // layout are nested one space in and their frames two; the rows of any
+    // other layout one space in, with their own frames three.
+    const bool columns = structure.columns;
+    const auto shares = [&sink](const auto &items) {
+        bool first = true;
+        for (const auto &item : items) {
+            if (!first)
+                sink << u',';
+            sink << item.percent << u'%';
+            first = false;
+        }
+        sink << Quote << u'>' << LineEnd;
+    };
+    sink << (columns ? QStringLiteral("<FRAMESET COLS=") : QStringLiteral(" <FRAMESET ROWS="))
+         << Quote;
+    shares(structure.groups);
+    const QString indent = columns ? QStringLiteral("  ") : QStringLiteral("   ");
+    for (const Group &group : structure.groups) {
+        if (group.cells.isEmpty())
+            continue;
+        const bool nested = group.cells.size() > 1;
+        if (nested) {
+            sink << (columns ? QStringLiteral(" <FRAMESET ROWS=")
+                             : QStringLiteral("  <FRAMESET COLS="))
+                 << Quote;
+            shares(group.cells);
+        }
+        for (const Cell &cell : group.cells)
+            sink << indent << frameTag(state, cell.frame, variant);
+        if (nested)
+            sink << (columns ? QStringLiteral(" </FRAMESET>") : QStringLiteral("  </FRAMESET>"))
+                 << LineEnd;
+    }
+    sink << QStringLiteral(" </FRAMESET>");
 }
 
 FramesetWriter::Structure FramesetWriter::structure(const LayoutState &state, Search search)
 {
+    // The builders' walk without their text: each group's first frame and its
+    // share, the group's own walk across, then the next group along the outer
+    // walk from frame 0.
     Structure result;
     result.columns = state.Orientation == QStringLiteral("Cols");
     FramesetWriter writer(state, search);
-    writer.m_structure = &result;
-    if (result.columns)
-        writer.outerColumns(Variant::Preview);
-    else
-        writer.outerRows(Variant::Preview);
+    if (!writer.hasPanel(0))
+        return result;
+    const bool columns = result.columns;
+    const auto outer = columns ? NeighbourIndex::Direction::Right : NeighbourIndex::Direction::Down;
+    const auto inner = columns ? NeighbourIndex::Direction::Down : NeighbourIndex::Direction::Right;
+    const auto along = [&](int k) {
+        const FramePanel &p = state.panel(k);
+        return columns ? percentOf(p.Width, FrmScreen::Width)
+                       : percentOf(p.Height, FrmScreen::Height);
+    };
+    const auto across = [&](int k) {
+        const FramePanel &p = state.panel(k);
+        return columns ? percentOf(p.Height, FrmScreen::Height)
+                       : percentOf(p.Width, FrmScreen::Width);
+    };
+    const auto group = [&](int first) {
+        Group g {along(first), {Cell {first, across(first)}}};
+        writer.walk(first, inner, [&](int b) { g.cells.append(Cell {b, across(b)}); });
+        result.groups.append(std::move(g));
+    };
+    group(0);
+    writer.walk(0, outer, group);
     return result;
-}
-
-void FramesetWriter::recordGroup(float size, float whole)
-{
-    if (m_structure)
-        m_structure->groups.append(Group {percentOf(size, whole), {}});
-}
-
-void FramesetWriter::recordCell(int k, float size, float whole)
-{
-    if (m_structure && !m_structure->groups.isEmpty())
-        m_structure->groups.last().cells.append(Cell {k, percentOf(size, whole)});
 }
 
 void FramesetWriter::Count_Cols()
@@ -141,14 +187,12 @@ void FramesetWriter::outerColumns(Variant variant)
     OpeningTag = QStringLiteral("<FRAMESET COLS=") + Quote;
     WalkFrame = 0;
     OpeningTag += percent(m_state.panel(0).Width, whole);
-    recordGroup(m_state.panel(0).Width, whole);
     innerColumn(variant);
     // Each column is found from the previous column's top frame, not from WalkFrame,
     // which the inner builder leaves at the column's bottom frame.
     walk(0, NeighbourIndex::Direction::Right, [&](int t) {
         WalkFrame = t;
         OpeningTag += percent(m_state.panel(t).Width, whole);
-        recordGroup(m_state.panel(t).Width, whole);
         innerColumn(variant);
     });
     OpeningTag = withoutFinalComma(OpeningTag) + Quote + QStringLiteral(">") + LineEnd;
@@ -164,12 +208,10 @@ void FramesetWriter::outerRows(Variant variant)
     QString opening = QStringLiteral(" <FRAMESET ROWS=") + Quote;
     WalkFrame = 0;
     opening += percent(m_state.panel(0).Height, whole);
-    recordGroup(m_state.panel(0).Height, whole);
     innerRow(variant);
     walk(0, NeighbourIndex::Direction::Down, [&](int t) {
         WalkFrame = t;
         opening += percent(m_state.panel(t).Height, whole);
-        recordGroup(m_state.panel(t).Height, whole);
         innerRow(variant);
     });
     opening = withoutFinalComma(opening) + Quote + QStringLiteral(">") + LineEnd;
@@ -185,15 +227,13 @@ void FramesetWriter::innerColumn(Variant variant)
     const int start = WalkFrame;
     QString opening = QStringLiteral(" <FRAMESET ROWS=") + Quote;
     opening += percent(m_state.panel(start).Height, whole);
-    recordCell(start, m_state.panel(start).Height, whole);
-    QString tags = indent + frameTag(start, variant);
+    QString tags = indent + frameTag(m_state, start, variant);
     int count = 1;
     walk(start, NeighbourIndex::Direction::Down, [&](int b) {
         WalkFrame = b;
         ++count;
         opening += percent(m_state.panel(b).Height, whole);
-        recordCell(b, m_state.panel(b).Height, whole);
-        tags += indent + frameTag(b, variant);
+        tags += indent + frameTag(m_state, b, variant);
     });
     opening = withoutFinalComma(opening) + Quote + QStringLiteral(">") + LineEnd;
     if (count == 1)
@@ -211,15 +251,13 @@ void FramesetWriter::innerRow(Variant variant)
     const int start = WalkFrame;
     OpeningTag = QStringLiteral("  <FRAMESET COLS=") + Quote;
     OpeningTag += percent(m_state.panel(start).Width, whole);
-    recordCell(start, m_state.panel(start).Width, whole);
-    QString tags = indent + frameTag(start, variant);
+    QString tags = indent + frameTag(m_state, start, variant);
     int count = 1;
     walk(start, NeighbourIndex::Direction::Right, [&](int b) {
         WalkFrame = b;
         ++count;
         OpeningTag += percent(m_state.panel(b).Width, whole);
-        recordCell(b, m_state.panel(b).Width, whole);
-        tags += indent + frameTag(b, variant);
+        tags += indent + frameTag(m_state, b, variant);
     });
     OpeningTag = withoutFinalComma(OpeningTag) + Quote + QStringLiteral(">") + LineEnd;
     if (count == 1)
@@ -228,11 +266,11 @@ void FramesetWriter::innerRow(Variant variant)
         FramesetText += OpeningTag + tags + QStringLiteral("  </FRAMESET>") + LineEnd;
 }
 
-QString FramesetWriter::frameTag(int k, Variant variant) const
+QString FramesetWriter::frameTag(const LayoutState &state, int k, Variant variant)
 {
-    QString tag = QStringLiteral("<FRAME ") + m_state.FrameAttributes.value(k);
+    QString tag = QStringLiteral("<FRAME ") + state.FrameAttributes.value(k);
 
-    const QString source = m_state.FrameSources.value(k);
+    const QString source = state.FrameSources.value(k);
     qsizetype firstNonSpace = 0;
     while (firstNonSpace < source.size() && source.at(firstNonSpace) == u' ')
         ++firstNonSpace;
@@ -240,7 +278,7 @@ QString FramesetWriter::frameTag(int k, Variant variant) const
         tag += QStringLiteral(" SRC=") + Quote + attributeValue(sourceValue(source, variant))
             + Quote;
 
-    const QString name = m_state.FrameNames.value(k);
+    const QString name = state.FrameNames.value(k);
     if (!name.isEmpty() && name != QStringLiteral(" "))
         tag += QStringLiteral(" NAME=") + Quote + attributeValue(name) + Quote;
 

@@ -23,6 +23,8 @@ struct LayoutState;
 // builder): a walk never takes a frame that an earlier walk of the same build
 // wrote. In a layout the editor makes no walk ever meets such a frame, but a
 // file can pile frames on one spot, and every walk would write them all again.
+class TextSink;
+
 class FramesetWriter
 {
 public:
@@ -53,10 +55,16 @@ public:
     void Count_Cols2();
     void Count_Cols2_Preview();
 
-    // The finished block for the layout: fields reset, the columns builder exactly
-    // when Orientation is "Cols", otherwise the rows builder.
+    // The finished block for the layout: the text the columns builder writes when
+    // Orientation is exactly "Cols", otherwise the rows builder's, after the
+    // fields are reset.
     static QString build(const LayoutState &state, Variant variant,
                          Search search = Search::Indexed);
+    // The same text, into a sink: the walk runs first (it needs no text), then
+    // each tag goes out as it is made, so the block is never held whole, nor
+    // copied to put the outer tag in front.
+    static void write(const LayoutState &state, Variant variant, TextSink &sink,
+                      Search search = Search::Indexed);
 
     // What a build writes, as data: the outer groups (the columns of a "Cols"
     // layout, the rows of any other) in order, each with its percentage and its
@@ -91,7 +99,7 @@ private:
     void innerColumn(Variant variant);
     void innerRow(Variant variant);
 
-    QString frameTag(int k, Variant variant) const;
+    static QString frameTag(const LayoutState &state, int k, Variant variant);
     QString percent(float size, float whole) const;
     bool isRightNeighbour(int a, int b) const;
     bool isLowerNeighbour(int a, int b) const;
@@ -106,13 +114,9 @@ private:
     void startBuild();
     bool hasPanel(int k) const;
     int lastCandidate() const;
-    // Records into m_structure, when a caller asked for it.
-    void recordGroup(float size, float whole);
-    void recordCell(int k, float size, float whole);
 
     const LayoutState &m_state;
     const Search m_search;
     QVector<bool> m_written;
     std::unique_ptr<NeighbourIndex> m_index; // made on first use in a build
-    Structure *m_structure = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "html/html5pagewriter.h"
 
+#include "html/textsink.h"
 #include "layout/layoutstate.h"
 
 #include <QRegularExpression>
@@ -12,38 +13,73 @@ namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
+// How many frame numbers a note lists before it only counts the rest.
+constexpr int ListedFrames = 5;
+
 QString containerClass(bool columns)
 {
     return columns ? QStringLiteral("cols") : QStringLiteral("rows");
 }
 
-QString growStyle(int percent)
+// The same rules as the frameset writer: a name of one blank is no name, a
+// source of blanks is no source.
+bool hasName(const QString &name)
 {
-    return QStringLiteral("flex-grow: ") + QString::number(percent);
+    return !name.isEmpty() && name != QStringLiteral(" ");
 }
 
-QString frameElement(const LayoutState &state, int k, int percent, FramesetWriter::Variant variant)
+// Writes one IFRAME; false when its name had to be left out.
+bool writeFrame(TextSink &sink, const LayoutState &state, int k, int percent,
+                FramesetWriter::Variant variant)
 {
-    QString element = QStringLiteral("<iframe style=\"") + growStyle(percent)
-        + QStringLiteral("; overflow: ")
-        + Html5PageWriter::overflowOf(state.FrameAttributes.value(k)) + u'"';
-
-    // The same rules as the frameset writer: a name of one blank is no name, a
-    // source of blanks is no source.
+    sink << QStringLiteral("<iframe style=\"flex-grow: ") << percent << u'"';
     const QString name = state.FrameNames.value(k);
-    if (!name.isEmpty() && name != QStringLiteral(" "))
-        element += QStringLiteral(" name=\"") + Html5PageWriter::attributeValue(name)
-            + QStringLiteral("\" title=\"") + Html5PageWriter::attributeValue(name) + u'"';
+    const bool named = hasName(name);
+    const bool nameKept = !named || Html5PageWriter::isValidName(name);
+    if (named) {
+        const QString value = Html5PageWriter::attributeValue(name);
+        if (nameKept)
+            sink << QStringLiteral(" name=\"") << value << u'"';
+        sink << QStringLiteral(" title=\"") << value << u'"';
+    }
     const QString source = state.FrameSources.value(k);
     if (std::any_of(source.cbegin(), source.cend(), [](QChar c) { return c != u' '; }))
-        element += QStringLiteral(" src=\"")
-            + Html5PageWriter::attributeValue(
-                       Html5PageWriter::urlValue(FramesetWriter::sourceValue(source, variant)))
-            + u'"';
-    return element + QStringLiteral("></iframe>");
+        sink << QStringLiteral(" src=\"")
+             << Html5PageWriter::attributeValue(
+                    Html5PageWriter::urlValue(FramesetWriter::sourceValue(source, variant)))
+             << u'"';
+    sink << QStringLiteral("></iframe>") << LineEnd;
+    return nameKept;
+}
+
+bool isHexDigit(QChar c)
+{
+    const char16_t h = c.toLower().unicode();
+    return (h >= u'0' && h <= u'9') || (h >= u'a' && h <= u'f');
+}
+
+void appendPercentEncoded(QString &url, char32_t code)
+{
+    const QByteArray bytes = QString::fromUcs4(&code, 1).toUtf8();
+    for (const char b : bytes)
+        url += u'%'
+            + QString::number(static_cast<unsigned char>(b), 16).toUpper().rightJustified(2, u'0');
+}
+
+// Code points no URL may hold as they stand: controls, and the noncharacters
+// and lone surrogates that HTML forbids in a document.
+bool isForbiddenInUrl(char32_t code)
+{
+    return code < 0x20 || code == 0x7F || (code >= 0xFDD0 && code <= 0xFDEF)
+        || (code & 0xFFFE) == 0xFFFE || (code >= 0xD800 && code <= 0xDFFF);
 }
 
 } // namespace
+
+bool Html5PageWriter::isValidName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(u'_');
+}
 
 QString Html5PageWriter::attributeValue(const QString &text)
 {
@@ -78,80 +114,115 @@ QString Html5PageWriter::urlValue(const QString &source)
     qsizetype end = source.size();
     while (end > first && source.at(end - 1) == u' ')
         --end;
+    const QString core = source.mid(first, end - first);
 
     static const QRegularExpression driveLetter(QStringLiteral("^file:/*[A-Za-z]\\|"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    const qsizetype driveBar = source.mid(first, end - first).indexOf(driveLetter) == 0
-        ? first + source.mid(first, end - first).indexOf(u'|')
-        : -1;
-    const auto isHex = [&](qsizetype i) {
-        if (i >= end)
-            return false;
-        const char16_t h = source.at(i).toLower().unicode();
-        return (h >= u'0' && h <= u'9') || (h >= u'a' && h <= u'f');
-    };
+    const qsizetype driveBar = core.indexOf(driveLetter) == 0 ? core.indexOf(u'|') : -1;
 
+    // The host of "scheme://host/..." or "//host/..." may be an address in
+    // brackets ("http://[::1]/"); a browser reads "\" there as "/".
+    static const QRegularExpression authorityStart(
+        QStringLiteral("^(?:[A-Za-z][A-Za-z0-9+.-]*:)?[/\\\\]{2}"));
+    const QRegularExpressionMatch authority = authorityStart.match(core);
+    qsizetype hostEnd = -1;
+    if (authority.hasMatch()) {
+        hostEnd = authority.capturedEnd();
+        while (hostEnd < core.size() && !QStringView(u"/\\?#").contains(core.at(hostEnd)))
+            ++hostEnd;
+    }
+
+    enum class Part { Path, Query, Fragment };
+    Part part = Part::Path;
     QString url = source.left(first);
-    for (qsizetype i = first; i < end; ++i) {
-        const QChar c = source.at(i);
-        if (i == driveBar)
+    url.reserve(source.size() + 16);
+    for (qsizetype i = 0; i < core.size(); ++i) {
+        const QChar c = core.at(i);
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < core.size() && core.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, core.at(i + 1));
+            if (!isForbiddenInUrl(code)) {
+                url += c;
+                url += core.at(++i);
+                continue;
+            }
+            ++i;
+        }
+        if (i == driveBar) {
             url += u':';
-        else if (c == u'\\')
-            url += u'/';
-        else if (c == u'%' && !(isHex(i + 1) && isHex(i + 2)))
-            url += QStringLiteral("%25");
-        else if (QStringView(u" \"<>`{}^|").contains(c))
-            url += u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
-        else
+        } else if (code == u'\t' || code == u'\n' || code == u'\r') {
+            // A browser skips these wherever they are.
+        } else if (code == u'\\') {
+            if (part == Part::Path)
+                url += u'/';
+            else
+                url += QStringLiteral("%5C");
+        } else if (code == u'?' && part == Part::Path) {
+            part = Part::Query;
             url += c;
+        } else if (code == u'#' && part != Part::Fragment) {
+            part = Part::Fragment;
+            url += c;
+        } else if (code == u'%') {
+            if (i + 2 < core.size() && isHexDigit(core.at(i + 1)) && isHexDigit(core.at(i + 2)))
+                url += c;
+            else
+                url += QStringLiteral("%25");
+        } else if ((code == u'[' || code == u']') && i < hostEnd) {
+            url += c;
+        } else if (code == u'#' || isForbiddenInUrl(code)
+                   || QStringView(u" \"<>`{}^|[]").contains(c)) {
+            appendPercentEncoded(url, code >= 0xD800 && code <= 0xDFFF ? 0xFFFD : code);
+        } else {
+            url += c;
+        }
     }
     return url + source.mid(end);
 }
 
-QString Html5PageWriter::overflowOf(const QString &attributes)
+QString Html5PageWriter::namesLeftOutNote(const LayoutState &state, const QList<int> &frames)
 {
-    const QStringList words = attributes.split(u' ', Qt::SkipEmptyParts);
-    for (const QString &word : words) {
-        if (word.compare(QStringLiteral("SCROLLING=NO"), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("hidden");
-        if (word.compare(QStringLiteral("SCROLLING=YES"), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("scroll");
+    if (frames.isEmpty())
+        return QString();
+    if (frames.size() == 1)
+        return QStringLiteral(" The name of Frame %1, \"%2\", begins with \"_\", which an HTML5 "
+                              "page does not allow: the page keeps it only as the frame's title, "
+                              "so links cannot target that frame by its name.")
+            .arg(frames.first() + 1)
+            .arg(state.FrameNames.value(frames.first()));
+    QStringList numbers;
+    for (int i = 0; i < frames.size() && i < ListedFrames; ++i)
+        numbers << QString::number(frames.at(i) + 1);
+    QString list;
+    if (frames.size() > ListedFrames) {
+        list = numbers.join(QStringLiteral(", "))
+            + QStringLiteral(" and %1 more").arg(frames.size() - ListedFrames);
+    } else {
+        const QString last = numbers.takeLast();
+        list = numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     }
-    return QStringLiteral("auto");
+    return QStringLiteral(" The names of Frames %1 begin with \"_\", which an HTML5 page does "
+                          "not allow: the page keeps them only as the frames' titles, so links "
+                          "cannot target those frames by their names.")
+        .arg(list);
 }
 
 QString Html5PageWriter::build(const LayoutState &state, FramesetWriter::Variant variant)
 {
-    const FramesetWriter::Structure structure = FramesetWriter::structure(state);
+    QString page;
+    TextSink sink(page);
+    write(state, variant, sink);
+    return page;
+}
 
-    QString body;
-    if (!structure.groups.isEmpty()) {
-        const QString outer = containerClass(structure.columns);
-        const QString inner = containerClass(!structure.columns);
-        body += QStringLiteral("<div class=\"") + outer + QStringLiteral("\">") + LineEnd;
-        for (const FramesetWriter::Group &group : structure.groups) {
-            // A group of one frame is that frame, as in the frameset.
-            if (group.cells.size() == 1) {
-                body += QStringLiteral("  ")
-                    + frameElement(state, group.cells.first().frame, group.percent, variant)
-                    + LineEnd;
-                continue;
-            }
-            body += QStringLiteral("  <div class=\"") + inner + QStringLiteral("\" style=\"")
-                + growStyle(group.percent) + QStringLiteral("\">") + LineEnd;
-            for (const FramesetWriter::Cell &cell : group.cells)
-                body += QStringLiteral("    ")
-                    + frameElement(state, cell.frame, cell.percent, variant) + LineEnd;
-            body += QStringLiteral("  </div>") + LineEnd;
-        }
-        body += QStringLiteral("</div>") + LineEnd;
-    }
-
+QList<int> Html5PageWriter::write(const LayoutState &state, FramesetWriter::Variant variant,
+                                  TextSink &sink)
+{
     // Flex items start from nothing and grow by their percentage, so a group
     // whose percentages do not add up to 100 is shared out in their proportions,
     // as a frameset does; the minimum sizes keep an IFRAME's default size from
     // pushing its neighbours.
-    const QStringList head = {
+    static const QString head = QStringList {
         QStringLiteral("<!DOCTYPE html>"),
         QStringLiteral("<html lang=\"en\">"),
         QStringLiteral("<head>"),
@@ -167,7 +238,39 @@ QString Html5PageWriter::build(const LayoutState &state, FramesetWriter::Variant
         QStringLiteral("</style>"),
         QStringLiteral("</head>"),
         QStringLiteral("<body>"),
+        QString(),
+    }.join(LineEnd);
+
+    QList<int> namesLeftOut;
+    const auto frame = [&](int k, int percent) {
+        if (!writeFrame(sink, state, k, percent, variant))
+            namesLeftOut.append(k);
     };
-    return head.join(LineEnd) + LineEnd + body + QStringLiteral("</body>") + LineEnd
-        + QStringLiteral("</html>") + LineEnd;
+
+    sink << head;
+    const FramesetWriter::Structure structure = FramesetWriter::structure(state);
+    if (!structure.groups.isEmpty()) {
+        const QString outer = containerClass(structure.columns);
+        const QString inner = containerClass(!structure.columns);
+        sink << QStringLiteral("<div class=\"") << outer << QStringLiteral("\">") << LineEnd;
+        for (const FramesetWriter::Group &group : structure.groups) {
+            // A group of one frame is that frame, as in the frameset.
+            if (group.cells.size() == 1) {
+                sink << QStringLiteral("  ");
+                frame(group.cells.first().frame, group.percent);
+                continue;
+            }
+            sink << QStringLiteral("  <div class=\"") << inner
+                 << QStringLiteral("\" style=\"flex-grow: ") << group.percent
+                 << QStringLiteral("\">") << LineEnd;
+            for (const FramesetWriter::Cell &cell : group.cells) {
+                sink << QStringLiteral("    ");
+                frame(cell.frame, cell.percent);
+            }
+            sink << QStringLiteral("  </div>") << LineEnd;
+        }
+        sink << QStringLiteral("</div>") << LineEnd;
+    }
+    sink << QStringLiteral("</body>") << LineEnd << QStringLiteral("</html>") << LineEnd;
+    return namesLeftOut;
 }

@@ -3,8 +3,8 @@
 
 #include "html/framesetwriter.h"
 #include "html/html5pagewriter.h"
+#include "html/textsink.h"
 #include "layout/layouteditor.h"
-#include "layoutfile/ansicodec.h"
 #include "layoutfile/layoutfilecommands.h"
 #include "platform/userdialogs.h"
 
@@ -54,16 +54,22 @@ int compile(const QString &path, bool html5, QIODevice &out, QIODevice &err)
         return Failed;
     // The HTML5 page declares UTF-8, as that standard requires; the frameset
     // mark-up keeps the code page of the layout file it came from, which always
-    // encodes its text.
-    const std::optional<QByteArray> bytes = html5
-        ? std::optional<QByteArray>(
-            Html5PageWriter::build(editor.state(), FramesetWriter::Variant::Compile).toUtf8())
-        : AnsiCodec::encode(
-            FramesetWriter::build(editor.state(), FramesetWriter::Variant::Compile));
-    if (!bytes || out.write(*bytes) != bytes->size()) {
+    // encodes its text. Both go out as they are written, never whole.
+    TextSink sink(out, html5 ? TextSink::Encoding::Utf8 : TextSink::Encoding::Windows1252);
+    QString note;
+    if (html5) {
+        note = Html5PageWriter::namesLeftOutNote(
+            editor.state(),
+            Html5PageWriter::write(editor.state(), FramesetWriter::Variant::Compile, sink));
+    } else {
+        FramesetWriter::write(editor.state(), FramesetWriter::Variant::Compile, sink);
+    }
+    if (!sink.flush()) {
         dialogs.message(QStringLiteral("Unable to write the frameset text."));
         return Failed;
     }
+    if (!note.isEmpty())
+        dialogs.message(note.trimmed());
     return Success;
 }
 

@@ -61,6 +61,21 @@ LayoutState layoutOf(const QString &orientation, const QList<GroupShares> &group
     return s;
 }
 
+// Sources a URL cannot hold as typed and names HTML5 reserves: the page must
+// still be valid, its frames where the frameset's are.
+LayoutState withAwkwardTexts(LayoutState s)
+{
+    const QStringList sources {QStringLiteral("a[1].htm"), QStringLiteral("q?a=[1]"),
+                               QStringLiteral("p.htm#x#y"), QStringLiteral("b.htm?c=[2]#d#e")};
+    const QStringList names {QStringLiteral("_main"), QStringLiteral("_top"), QStringLiteral("nav"),
+                             QStringLiteral("_")};
+    for (int k = 0; k < s.FrameSources.size(); ++k) {
+        s.FrameSources[k] = sources.at(k % sources.size());
+        s.FrameNames[k] = names.at(k % names.size());
+    }
+    return s;
+}
+
 QList<GroupShares> even(int groups, int cells)
 {
     return QList<GroupShares>(groups,
@@ -123,6 +138,9 @@ private:
              layoutOf(QStringLiteral("Rows"),
                       {{0.2f, {1.0f}}, {0.5f, {0.4f, 0.6f}}, {0.3f, {0.25f, 0.25f, 0.5f}}})},
             {"5x5", layoutOf(QStringLiteral("Cols"), even(5, 5))},
+            {"awkward sources and names",
+             withAwkwardTexts(
+                 layoutOf(QStringLiteral("Rows"), {{0.5f, {1.0f}}, {0.5f, {0.4f, 0.3f, 0.3f}}}))},
         };
     }
 

@@ -318,13 +318,24 @@ void TestForm1::compileMenuPutsHtml5PageOnClipboard()
     action->trigger();
     const QString page = QGuiApplication::clipboard()->text();
     QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>\r\n")));
-    QVERIFY(page.contains(QStringLiteral(
-        "<iframe style=\"flex-grow: 50; overflow: auto\" src=\"a&amp;b.htm\"></iframe>")));
+    QVERIFY(page.contains(
+        QStringLiteral("<iframe style=\"flex-grow: 50\" src=\"a&amp;b.htm\"></iframe>")));
     QCOMPARE(page.count(QStringLiteral("<iframe ")), 2);
-    QCOMPARE(m_dialogs->messages,
-             QStringList {QStringLiteral(
-                 "The HTML5 page for your Frames has been placed in the Clipboard. Use the "
-                 "Paste Function in your editor to save it as an HTML document.")});
+    const QString done
+        = QStringLiteral("The HTML5 page for your Frames has been placed in the Clipboard. Use the "
+                         "Paste Function in your editor to save it as an HTML document.");
+    QCOMPARE(m_dialogs->messages, QStringList {done});
+
+    // A name HTML5 does not allow is left out of the page, and the message says so.
+    m_form->editor().state().FrameNames[1] = QStringLiteral("_main");
+    action->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(
+        QStringLiteral("<iframe style=\"flex-grow: 50\" title=\"_main\"></iframe>")));
+    QCOMPARE(m_dialogs->messages.last(),
+             done
+                 + QStringLiteral(" The name of Frame 2, \"_main\", begins with \"_\", which an "
+                                  "HTML5 page does not allow: the page keeps it only as the "
+                                  "frame's title, so links cannot target that frame by its name."));
 }
 
 void TestForm1::propertyPanelEditsRecord()

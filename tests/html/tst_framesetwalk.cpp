@@ -121,6 +121,22 @@ QString shapeOnItsOwn(const LayoutState &s)
     return shape + u']';
 }
 
+// The text as the builders make it on their fields, following the callers'
+// protocol; build() streams it from the walk instead.
+QString builtOnTheFields(const LayoutState &s, Variant variant)
+{
+    FramesetWriter writer(s);
+    writer.WalkFrame = 0;
+    writer.OpeningTag.clear();
+    writer.FramesetText.clear();
+    const bool compile = variant == Variant::Compile;
+    if (s.Orientation == QLatin1String("Cols"))
+        compile ? writer.Count_Cols() : writer.Count_Cols_Preview();
+    else
+        compile ? writer.Count_Rows2() : writer.Count_Rows2_Preview();
+    return writer.FramesetText;
+}
+
 } // namespace
 
 void TestFramesetWalk::pileOfFramesWrittenOnce_data()
@@ -193,6 +209,7 @@ void TestFramesetWalk::indexedWalkEqualsScan()
             const QString scanned = FramesetWriter::build(s, variant, Search::Scan);
             const QString indexed = FramesetWriter::build(s, variant, Search::Indexed);
             QCOMPARE(indexed, scanned);
+            QCOMPARE(indexed, builtOnTheFields(s, variant));
             const QList<int> written = framesWritten(indexed);
             QCOMPARE(QSet<int>(written.begin(), written.end()).size(), written.size());
             tags += int(written.size());

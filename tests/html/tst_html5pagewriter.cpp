@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "html/framesetwriter.h"
 #include "html/html5pagewriter.h"
+#include "html/textsink.h"
 #include "layout/layouteditor.h"
 #include "layout/layoutstate.h"
 
@@ -120,7 +121,8 @@ private slots:
         state.FrameNames[1] = name;
         state.FrameSources[1] = source;
         const QString text = Html5PageWriter::build(state, Variant::Preview);
-        QVERIFY2(text.contains(QStringLiteral("overflow: hidden\"") + expected), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("<iframe style=\"flex-grow: 50\"") + expected),
+                 qPrintable(text));
     }
 
     // Sources as URLs the page accepts, meaning what the browser made of them.
@@ -143,6 +145,27 @@ private slots:
                                                       << QStringLiteral("File:///C:/web/a%7Cb.htm");
         QTest::newRow("non-ASCII kept")
             << QStringLiteral("caf\u00e9.htm") << QStringLiteral("caf\u00e9.htm");
+        QTest::newRow("brackets in the path")
+            << QStringLiteral("a[1].htm") << QStringLiteral("a%5B1%5D.htm");
+        QTest::newRow("brackets in the query")
+            << QStringLiteral("q?a=[1]") << QStringLiteral("q?a=%5B1%5D");
+        QTest::newRow("brackets in the fragment")
+            << QStringLiteral("p.htm#[x]") << QStringLiteral("p.htm#%5Bx%5D");
+        QTest::newRow("a second and third #")
+            << QStringLiteral("p.htm#x#y#") << QStringLiteral("p.htm#x%23y%23");
+        QTest::newRow("# in the query starts the fragment")
+            << QStringLiteral("p.htm?a=1#x#y") << QStringLiteral("p.htm?a=1#x%23y");
+        QTest::newRow("host in brackets kept, the path's encoded")
+            << QStringLiteral("http://[::1]:8080/a[1].htm?b=[2]")
+            << QStringLiteral("http://[::1]:8080/a%5B1%5D.htm?b=%5B2%5D");
+        QTest::newRow("host in brackets without a scheme")
+            << QStringLiteral("//[::1]/[x]") << QStringLiteral("//[::1]/%5Bx%5D");
+        QTest::newRow("backslash after the path is no separator")
+            << QStringLiteral("a\\b.htm?x=\\y#\\z") << QStringLiteral("a/b.htm?x=%5Cy#%5Cz");
+        QTest::newRow("tab and line breaks left out, controls encoded")
+            << QStringLiteral("a\tb\r\nc\x01" "d\x7F.htm") << QStringLiteral("abc%01d%7F.htm");
+        QTest::newRow("noncharacter encoded")
+            << QStringLiteral("a\uFDD0.htm") << QStringLiteral("a%EF%B7%90.htm");
     }
     void urlValue()
     {
@@ -151,23 +174,97 @@ private slots:
         QCOMPARE(Html5PageWriter::urlValue(source), url);
     }
 
-    void scrollingAsOverflow_data()
+    // No valid mark-up carries a frame's scrolling mode into the framed
+    // document, so the page claims none: every mode gives the same page.
+    void scrollingModesWriteNothing_data()
     {
         QTest::addColumn<QString>("attributes");
-        QTest::addColumn<QString>("overflow");
-        QTest::newRow("auto") << QStringLiteral("SCROLLING=AUTO") << QStringLiteral("auto");
-        QTest::newRow("yes, no resize")
-            << QStringLiteral("SCROLLING=YES NORESIZE") << QStringLiteral("scroll");
-        QTest::newRow("no") << QStringLiteral("SCROLLING=NO") << QStringLiteral("hidden");
-        QTest::newRow("lower case from a file")
-            << QStringLiteral("scrolling=no") << QStringLiteral("hidden");
-        QTest::newRow("unknown text") << QStringLiteral("SCROLLING=NOPE") << QStringLiteral("auto");
+        QTest::newRow("yes") << QStringLiteral("SCROLLING=YES");
+        QTest::newRow("no") << QStringLiteral("SCROLLING=NO");
+        QTest::newRow("no, no resize") << QStringLiteral("SCROLLING=NO NORESIZE");
     }
-    void scrollingAsOverflow()
+    void scrollingModesWriteNothing()
     {
         QFETCH(QString, attributes);
-        QFETCH(QString, overflow);
-        QCOMPARE(Html5PageWriter::overflowOf(attributes), overflow);
+        LayoutState state = workedExample();
+        const QString automatic = Html5PageWriter::build(state, Variant::Compile);
+        for (QString &a : state.FrameAttributes)
+            a = attributes;
+        QCOMPARE(Html5PageWriter::build(state, Variant::Compile), automatic);
+        QVERIFY(!automatic.contains(QStringLiteral("overflow")));
+    }
+
+    // A name that begins with "_" is no frame name in HTML5: the frame keeps
+    // it as its title only, and the writer says which frames lost theirs.
+    void namesBeginningWithUnderscore_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("attributes");
+        QTest::addColumn<QList<int>>("leftOut");
+        QTest::newRow("one") << QStringList {QStringLiteral("nav"), QStringLiteral("_main"),
+                                             QString()}
+                             << QStringList {QStringLiteral(" name=\"nav\" title=\"nav\""),
+                                             QStringLiteral(" title=\"_main\""), QString()}
+                             << QList<int> {1};
+        QTest::newRow("reserved words and a lone underscore")
+            << QStringList {QStringLiteral("_top"), QStringLiteral("_"), QStringLiteral("_\"x")}
+            << QStringList {QStringLiteral(" title=\"_top\""), QStringLiteral(" title=\"_\""),
+                            QStringLiteral(" title=\"_&quot;x\"")}
+            << QList<int> {0, 1, 2};
+        QTest::newRow("underscore later, blank first")
+            << QStringList {QStringLiteral("a_"), QStringLiteral(" _b"), QStringLiteral("  ")}
+            << QStringList {QStringLiteral(" name=\"a_\" title=\"a_\""),
+                            QStringLiteral(" name=\" _b\" title=\" _b\""),
+                            QStringLiteral(" name=\"  \" title=\"  \"")}
+            << QList<int> {};
+    }
+    void namesBeginningWithUnderscore()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, attributes);
+        QFETCH(QList<int>, leftOut);
+        LayoutState state = workedExample();
+        state.FrameNames = names;
+        state.FrameSources = QStringList(3, QString());
+        QString text;
+        TextSink sink(text);
+        QCOMPARE(Html5PageWriter::write(state, Variant::Compile, sink), leftOut);
+        const QStringList frames
+            = matches(text, QStringLiteral("<iframe style=\"[^\"]*\"(.*)></iframe>"));
+        QCOMPARE(frames, attributes);
+    }
+
+    void namesLeftOutNote_data()
+    {
+        QTest::addColumn<QList<int>>("frames");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("none") << QList<int> {} << QString();
+        QTest::newRow("one, by name")
+            << QList<int> {1}
+            << QStringLiteral(" The name of Frame 2, \"_f1\", begins with \"_\", which an HTML5 "
+                              "page does not allow: the page keeps it only as the frame's title, "
+                              "so links cannot target that frame by its name.");
+        QTest::newRow("three")
+            << QList<int> {0, 4, 9}
+            << QStringLiteral(" The names of Frames 1, 5 and 10 begin with \"_\", which an HTML5 "
+                              "page does not allow: the page keeps them only as the frames' "
+                              "titles, so links cannot target those frames by their names.");
+        QTest::newRow("many, counted")
+            << QList<int> {0, 1, 2, 3, 4, 5, 6}
+            << QStringLiteral(" The names of Frames 1, 2, 3, 4, 5 and 2 more begin with \"_\", "
+                              "which an HTML5 page does not allow: the page keeps them only as "
+                              "the frames' titles, so links cannot target those frames by their "
+                              "names.");
+    }
+    void namesLeftOutNote()
+    {
+        QFETCH(QList<int>, frames);
+        QFETCH(QString, note);
+        LayoutState state;
+        state.FrameNames.clear();
+        for (int k = 0; k < 10; ++k)
+            state.FrameNames.append(QStringLiteral("_f%1").arg(k));
+        QCOMPARE(Html5PageWriter::namesLeftOutNote(state, frames), note);
     }
 
     // Layouts made by editing: the page holds exactly the frames the frameset
