@@ -163,7 +163,9 @@ private slots:
         QTest::newRow("backslash after the path is no separator")
             << QStringLiteral("a\\b.htm?x=\\y#\\z") << QStringLiteral("a/b.htm?x=%5Cy#%5Cz");
         QTest::newRow("tab and line breaks left out, controls encoded")
-            << QStringLiteral("a\tb\r\nc\x01" "d\x7F.htm") << QStringLiteral("abc%01d%7F.htm");
+            << QStringLiteral("a\tb\r\nc\x01"
+                              "d\x7F.htm")
+            << QStringLiteral("abc%01d%7F.htm");
         QTest::newRow("noncharacter encoded")
             << QStringLiteral("a\uFDD0.htm") << QStringLiteral("a%EF%B7%90.htm");
     }
