@@ -54,9 +54,9 @@ void FramesetWriter::write(const LayoutState &state, Variant variant, TextSink &
     const Structure structure = FramesetWriter::structure(state, search);
     if (structure.groups.isEmpty())
         return;
-    // The text the builders make, piece by piece: the columns of a "Cols"
-    // layout are nested one space in and their frames two; the rows of any
-    // other layout one space in, with their own frames three.
+    // The text the builders make, piece by piece, with their indents: in a
+    // "Cols" layout a column's FRAMESET one space in and its frames two, in any
+    // other a row's FRAMESET two spaces in and its frames three.
     const bool columns = structure.columns;
     const auto shares = [&sink](const auto &items) {
         bool first = true;
@@ -73,8 +73,6 @@ void FramesetWriter::write(const LayoutState &state, Variant variant, TextSink &
     shares(structure.groups);
     const QString indent = columns ? QStringLiteral("  ") : QStringLiteral("   ");
     for (const Group &group : structure.groups) {
-        if (group.cells.isEmpty())
-            continue;
         const bool nested = group.cells.size() > 1;
         if (nested) {
             sink << (columns ? QStringLiteral(" <FRAMESET ROWS=")
