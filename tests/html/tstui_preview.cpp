@@ -124,9 +124,9 @@ void TestPreview::startsBrowserWithThePreviewFile_data()
     QTest::newRow("HTML5 page, UTF-8")
         << true
         << QByteArray("<div class=\"cols\">\r\n"
-                      "  <iframe style=\"flex-grow: 50; overflow: auto\" name=\"caf\xc3\xa9\""
+                      "  <iframe style=\"flex-grow: 50\" name=\"caf\xc3\xa9\""
                       " title=\"caf\xc3\xa9\"></iframe>\r\n"
-                      "  <iframe style=\"flex-grow: 50; overflow: auto\"></iframe>\r\n</div>\r\n");
+                      "  <iframe style=\"flex-grow: 50\"></iframe>\r\n</div>\r\n");
 }
 
 void TestPreview::startsBrowserWithThePreviewFile()
