@@ -26,3 +26,11 @@ set(PANELCREW_WAVFILE_FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/src/platform/wavfile.cpp
 )
 set(PANELCREW_WAVFILE_CORPUS ${CMAKE_SOURCE_DIR}/fuzz/corpus/wavfile)
+
+# The same for the settings file's write-then-read round trip.
+set(PANELCREW_SETTINGSFILE_FUZZ_SOURCES
+    ${CMAKE_SOURCE_DIR}/fuzz/settingsfilefuzz.cpp
+    ${CMAKE_SOURCE_DIR}/src/platform/inifile.cpp
+    ${CMAKE_SOURCE_DIR}/src/layoutfile/ansicodec.cpp
+)
+set(PANELCREW_SETTINGSFILE_CORPUS ${CMAKE_SOURCE_DIR}/fuzz/corpus/settingsfile)

@@ -14,6 +14,7 @@ void AppContext::startUp(const ProgramFolders &folders)
     m_folders = folders;
     m_iniFilePath = TextHelpers::joinPath(folders.settings(), iniFileName());
     m_helpFilePath = TextHelpers::joinPath(folders.data(), helpFileName());
+    step([&] { IniFile::removeStrayCopies(m_iniFilePath, m_startedAt); });
 
     if (!FileExists(m_iniFilePath)) {
         DefaultHtmlPath = folders.documents();

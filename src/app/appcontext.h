@@ -3,6 +3,7 @@
 
 #include "app/programfolders.h"
 
+#include <QDateTime>
 #include <QString>
 
 // The application-wide state of the shell: where the program and its files are,
@@ -18,7 +19,9 @@ public:
     // The start routine's work before the splash: the paths, then the settings
     // from the file, or the first-run defaults when there is none (nothing is
     // written then). Every step that fails is skipped, whatever TrapErrors says.
-    // BrowserFile is left for the main window's load.
+    // BrowserFile is left for the main window's load. Copies of the settings
+    // file that an earlier run left behind when it was killed while saving are
+    // removed first.
     void startUp(const ProgramFolders &folders);
     // startUp() with every file in the program folder.
     void startUp(const QString &programFolder) { startUp(ProgramFolders::portable(programFolder)); }
@@ -49,6 +52,8 @@ public:
     qint16 NextCharacterIndex = 0;
 
 private:
+    // The program's start: the context is made first thing.
+    QDateTime m_startedAt = QDateTime::currentDateTimeUtc();
     ProgramFolders m_folders;
     QString m_iniFilePath;
     QString m_helpFilePath;

@@ -3,9 +3,12 @@
 
 #include "layoutfile/ansicodec.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -15,11 +18,17 @@ namespace {
 
 using Encoding = IniFile::Encoding;
 
+const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+
 QString decodeText(QByteArrayView bytes, Encoding encoding)
 {
     if (encoding == Encoding::Windows1252)
         return AnsiCodec::decode(bytes.toByteArray());
-    return QString::fromUtf8(bytes);
+    // Only the file's first bytes can be a byte order mark (splitLines() skips
+    // it); a value or name that starts with U+FEFF keeps it.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
 }
 
 std::optional<QByteArray> encodeText(const QString &text, Encoding encoding)
@@ -41,7 +50,7 @@ struct Line
 QList<Line> splitLines(const QByteArray &data)
 {
     QList<Line> lines;
-    qsizetype start = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype start = data.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
     while (start < data.size()) {
         const qsizetype lf = data.indexOf('\n', start);
         const qsizetype next = lf < 0 ? data.size() : lf + 1;
@@ -138,12 +147,84 @@ bool hasLineBreak(const QString &text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
+// Text that has no bytes in any encoding (half of a surrogate pair) or that
+// would split the line.
+bool unstorable(const QString &text)
+{
+    return hasLineBreak(text) || !text.isValidUtf16();
+}
+
+// Blanks around a name are dropped when the line is read, so such a name would
+// never be found again.
+bool hasBlankEdge(const QString &name)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return !name.isEmpty() && (blank(name.front()) || blank(name.back()));
+}
+
+bool hasHighBytes(const QByteArray &bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+// A Windows-1252 file as UTF-8 text that reads back character for character,
+// with the byte order mark that says what it now is.
+QByteArray toMarkedUtf8(const QByteArray &windows1252)
+{
+    return ByteOrderMark + AnsiCodec::decode(windows1252).toUtf8();
+}
+
 // What ends the content so that a new line can follow it.
 QByteArray lineEndBefore(const QByteArray &data, qsizetype position)
 {
-    if (position == 0 || data.at(position - 1) == '\n')
+    if (position == 0 || data.at(position - 1) == '\n'
+        || (position == ByteOrderMark.size() && data.startsWith(ByteOrderMark)))
         return QByteArray();
     return data.at(position - 1) == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
+}
+
+// The content with the key's line replaced, or the key added to its section,
+// or the section added at the end; names and value already in the file's
+// encoding.
+QByteArray spliced(const QByteArray &content, const QString &section, const QString &key,
+                   const QByteArray &encodedSection, const QByteArray &encodedKey,
+                   const QByteArray &encodedValue, Encoding encoding)
+{
+    const QByteArray entry = encodedKey + '=' + encodedValue;
+    const QList<Line> lines = splitLines(content);
+    const qsizetype header = findSection(content, lines, section, encoding);
+
+    QByteArray result = content;
+    if (header < 0) {
+        result += lineEndBefore(content, content.size());
+        result += '[' + encodedSection + "]\r\n" + entry + "\r\n";
+        return result;
+    }
+
+    qsizetype after = header; // the line the new key follows: the last key line
+    for (qsizetype i = header + 1; i < lines.size(); ++i) {
+        const Line &line = lines.at(i);
+        const QByteArrayView text = contentOf(content, line);
+        if (sectionNameOf(text))
+            break;
+        const auto name = keyNameOf(text);
+        if (!name)
+            continue;
+        if (sameName(*name, key, encoding)) {
+            // The line's own ending stays as it was.
+            result.replace(line.start, line.contentEnd - line.start, entry);
+            return result;
+        }
+        after = i;
+    }
+
+    const qsizetype position = lines.at(after).next;
+    const QByteArray lineEnd = lineEndBefore(content, position);
+    if (lineEnd.isEmpty())
+        result.insert(position, entry + "\r\n");
+    else
+        result.insert(position, lineEnd + entry); // the file still ends as it did: unterminated
+    return result;
 }
 
 // Rewrites the file in place, for a folder where no temporary file can be
@@ -187,7 +268,7 @@ bool rewriteInPlace(const QString &path, const QByteArray &old, const QByteArray
 
 IniFile::Encoding IniFile::encodingOf(const QByteArray &content)
 {
-    if (content.startsWith("\xEF\xBB\xBF"))
+    if (content.startsWith(ByteOrderMark))
         return Encoding::Utf8;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(content);
@@ -223,61 +304,33 @@ std::optional<QByteArray> IniFile::withValue(const QByteArray &content, const QS
 {
     // Anything here would split or mislabel a line, so the file could no
     // longer be read back as written.
-    if (section.isEmpty() || hasLineBreak(section) || section.contains(u']'))
+    if (section.isEmpty() || unstorable(section) || hasBlankEdge(section) || section.contains(u']'))
         return std::nullopt;
-    if (key.isEmpty() || hasLineBreak(key) || key.contains(u'=') || key.startsWith(u'[')
-        || key.startsWith(u';') || key.startsWith(u'#'))
+    if (key.isEmpty() || unstorable(key) || hasBlankEdge(key) || key.contains(u'=')
+        || key.startsWith(u'[') || key.startsWith(u';') || key.startsWith(u'#'))
         return std::nullopt;
-    if (hasLineBreak(value))
+    if (unstorable(value))
         return std::nullopt;
 
-    // A file carried over from Windows keeps its code page. Only when the new
-    // text has no byte there does the whole file move to UTF-8, every character
-    // of it kept.
-    Encoding encoding = content.isEmpty() ? Encoding::Utf8 : encodingOf(content);
-    std::optional<QByteArray> encodedKey = encodeText(key, encoding);
-    std::optional<QByteArray> encodedValue = encodeText(value, encoding);
-    std::optional<QByteArray> encodedSection = encodeText(section, encoding);
-    if (!encodedKey || !encodedValue || !encodedSection) {
-        const QByteArray utf8 = AnsiCodec::decode(content).toUtf8();
-        return withValue(utf8, section, key, value);
-    }
-
-    const QByteArray entry = *encodedKey + '=' + *encodedValue;
-    const QList<Line> lines = splitLines(content);
-    const qsizetype header = findSection(content, lines, section, encoding);
-
-    QByteArray result = content;
-    if (header < 0) {
-        result += lineEndBefore(content, content.size());
-        result += '[' + *encodedSection + "]\r\n" + entry + "\r\n";
-        return result;
-    }
-
-    qsizetype after = header; // the line the new key follows: the last key line
-    for (qsizetype i = header + 1; i < lines.size(); ++i) {
-        const Line &line = lines.at(i);
-        const QByteArrayView text = contentOf(content, line);
-        if (sectionNameOf(text))
-            break;
-        const auto name = keyNameOf(text);
-        if (!name)
-            continue;
-        if (sameName(*name, key, encoding)) {
-            // The line's own ending stays as it was.
-            result.replace(line.start, line.contentEnd - line.start, entry);
+    // A file carried over from Windows keeps its code page as long as it still
+    // reads as one. When the new text has no byte there, or the file would no
+    // longer tell itself apart from UTF-8 (its only stray bytes were on the
+    // replaced line), the whole file moves to marked UTF-8, every character of
+    // it kept.
+    const Encoding encoding = content.isEmpty() ? Encoding::Utf8 : encodingOf(content);
+    const std::optional<QByteArray> encodedKey = encodeText(key, encoding);
+    const std::optional<QByteArray> encodedValue = encodeText(value, encoding);
+    const std::optional<QByteArray> encodedSection = encodeText(section, encoding);
+    if (!encodedKey || !encodedValue || !encodedSection)
+        return withValue(toMarkedUtf8(content), section, key, value);
+    if (encoding == Encoding::Windows1252) {
+        QByteArray result
+            = spliced(content, section, key, *encodedSection, *encodedKey, *encodedValue, encoding);
+        if (encodingOf(result) == Encoding::Windows1252 || !hasHighBytes(result))
             return result;
-        }
-        after = i;
+        return withValue(toMarkedUtf8(content), section, key, value);
     }
-
-    const qsizetype position = lines.at(after).next;
-    const QByteArray lineEnd = lineEndBefore(content, position);
-    if (lineEnd.isEmpty())
-        result.insert(position, entry + "\r\n");
-    else
-        result.insert(position, lineEnd + entry); // the file still ends as it did: unterminated
-    return result;
+    return spliced(content, section, key, *encodedSection, *encodedKey, *encodedValue, encoding);
 }
 
 IniFile::ReadResult IniFile::read(const QString &section, const QString &key) const
@@ -351,6 +404,31 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
         return true;
     }
     return false;
+}
+
+int IniFile::removeStrayCopies(const QString &path, const QDateTime &startedAt)
+{
+    if (path.isEmpty())
+        return 0;
+    const QFileInfo settings(path);
+    // The temporary copy a safe save renames over the file is named as the file
+    // plus "." and six random letters of both cases; a name in one case only
+    // ("PnlCrew.ini.backup") is more likely the user's own copy, so it stays.
+    const QRegularExpression copyName(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(settings.fileName())
+        + QStringLiteral("\\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}")));
+    int removed = 0;
+    QDirIterator entries(settings.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo copy = entries.fileInfo();
+        if (!copyName.match(copy.fileName()).hasMatch() || !copy.isFile() || copy.isSymLink()
+            || copy.lastModified() >= startedAt)
+            continue;
+        if (QFile::remove(copy.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 bool IniFile::FileExists(const QString &path)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -17,7 +18,11 @@
 //
 // Text is UTF-8, except in a file that is not valid UTF-8: such a file was
 // written in the Windows code page (carried over, or edited by hand there), so it
-// is read as Windows-1252 and written back in it.
+// is read as Windows-1252 and written back in it. When it cannot stay so (a new
+// character has no byte there, or the file would no longer tell itself apart
+// from UTF-8), the whole file becomes UTF-8 with a byte order mark, every
+// character kept. Only the file's first bytes are taken as a byte order mark; a
+// value keeps a U+FEFF it starts with.
 class IniFile
 {
 public:
@@ -55,6 +60,13 @@ public:
     bool write(const QString &section, const QString &key, const QString &value);
     // Why the last write failed.
     QString errorString() const { return m_errorString; }
+
+    // Removes the copies a write leaves beside the file at path when the
+    // program is killed before the copy replaces the file: regular files named
+    // as the file plus "." and six letters of both cases, last changed before
+    // startedAt (a copy another running instance is writing now is newer).
+    // Returns how many.
+    static int removeStrayCopies(const QString &path, const QDateTime &startedAt);
 
     // True only for an existing regular file that can be opened for reading.
     // An empty path is false without touching the disk.

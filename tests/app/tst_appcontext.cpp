@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 class TestAppContext : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,8 @@ private slots:
     void longPathReadAs249();
     void readFailureFollowsTheSwitch();
     void failedWriteIsIgnored();
+    void strayCopiesRemovedAtStart_data();
+    void strayCopiesRemovedAtStart();
 
 private:
     static void put(const QString &path, const QByteArray &content);
@@ -206,6 +211,71 @@ void TestAppContext::failedWriteIsIgnored()
     }));
     QVERIFY(!context.FileExists(context.iniFilePath()));
     QCOMPARE(context.GetIni(QStringLiteral("Browser"), QStringLiteral("Path")), QString());
+}
+
+void TestAppContext::strayCopiesRemovedAtStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // "file", "folder" or "link" (to a file)
+    QTest::addColumn<int>("age"); // seconds before the start; negative: after it
+    QTest::addColumn<bool>("removed");
+
+    // What a save killed between linking its copy and renaming it leaves.
+    QTest::newRow("copy from an earlier run") << "PnlCrew.ini.AbCdEf"
+                                              << "file" << 3600 << true;
+    QTest::newRow("copy another instance is writing now") << "PnlCrew.ini.AbCdEf"
+                                                          << "file" << -3600 << false;
+    QTest::newRow("user's backup") << "PnlCrew.ini.backup"
+                                   << "file" << 3600 << false;
+    QTest::newRow("user's backup in capitals") << "PnlCrew.ini.BACKUP"
+                                               << "file" << 3600 << false;
+    QTest::newRow("five letters") << "PnlCrew.ini.AbCdE"
+                                  << "file" << 3600 << false;
+    QTest::newRow("seven letters") << "PnlCrew.ini.AbCdEfG"
+                                   << "file" << 3600 << false;
+    QTest::newRow("a digit") << "PnlCrew.ini.AbC1Ef"
+                             << "file" << 3600 << false;
+    QTest::newRow("other case") << "pnlcrew.ini.AbCdEf"
+                                << "file" << 3600 << false;
+    QTest::newRow("other file's copy") << "Other.ini.AbCdEf"
+                                       << "file" << 3600 << false;
+    QTest::newRow("folder") << "PnlCrew.ini.AbCdEf"
+                            << "folder" << 3600 << false;
+    QTest::newRow("link") << "PnlCrew.ini.AbCdEf"
+                          << "link" << 3600 << false;
+}
+
+void TestAppContext::strayCopiesRemovedAtStart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, age);
+    QFETCH(bool, removed);
+
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(AppContext::iniFileName());
+    put(settings, "[Characters]\r\nVisibility=1\r\n");
+    const QString target = dir.filePath(QStringLiteral("kept.txt"));
+    put(target, "[Characters]\r\nVisibility=1\r\n");
+    const QString copy = dir.filePath(name);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(target, copy));
+    else
+        put(copy, "[Characters]\r\nVisibility=0\r\n");
+
+    AppContext context;
+    // The link itself carries the time, not its target.
+    const QDateTime changed = QDateTime::currentDateTimeUtc().addSecs(-age);
+    const timespec times[2] = {{changed.toSecsSinceEpoch(), 0}, {changed.toSecsSinceEpoch(), 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, AT_SYMLINK_NOFOLLOW),
+             0);
+    context.startUp(dir.path());
+
+    QCOMPARE(!QFileInfo(copy).exists() && !QFileInfo(copy).isSymLink(), removed);
+    QVERIFY(QFileInfo::exists(target));
+    QCOMPARE(context.Visibility, QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestAppContext)

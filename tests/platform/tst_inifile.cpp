@@ -37,6 +37,8 @@ private slots:
     void readRules();
     void writeRules_data();
     void writeRules();
+    void otherKeysReadTheSameAfterAWrite_data();
+    void otherKeysReadTheSameAfterAWrite();
     void freshFileHoldsTheFourSettingsInOrder();
     void refusedWritesLeaveTheFile_data();
     void refusedWritesLeaveTheFile();
@@ -119,6 +121,13 @@ void TestIniFile::readRules_data()
     QTest::newRow("byte order mark before the header")
         << QByteArray("\xEF\xBB\xBF[S]\r\nK=v\r\n") << "S"
         << "K" << Status::Found << "v";
+    // U+FEFF is a byte order mark only as the file's first bytes.
+    QTest::newRow("value starts with U+FEFF")
+        << QByteArray("\xEF\xBB\xBF[S]\r\nK=\xEF\xBB\xBFv\r\n") << "S"
+        << "K" << Status::Found << QStringLiteral("\uFEFFv");
+    QTest::newRow("names start with U+FEFF")
+        << QByteArray("[\xEF\xBB\xBFS]\r\n\xEF\xBB\xBFK=v\r\n") << QStringLiteral("\uFEFFS")
+        << QStringLiteral("\uFEFFK") << Status::Found << "v";
     QTest::newRow("first of two keys") << QByteArray("[S]\r\nK=1\r\nk=2\r\n") << "S"
                                        << "K" << Status::Found << "1";
     QTest::newRow("first of two sections")
@@ -228,10 +237,38 @@ void TestIniFile::writeRules_data()
         << true << QByteArray("[Browser]\r\nPath=C:\\Caf\xE9\r\nFile=x\r\n") << "Browser"
         << "File" << QStringLiteral("/opt/\u00C9t\u00E9 \u20AC")
         << QByteArray("[Browser]\r\nPath=C:\\Caf\xE9\r\nFile=/opt/\xC9t\xE9 \x80\r\n");
-    QTest::newRow("Windows-1252 file moves to UTF-8 for a character it cannot hold")
+    QTest::newRow("value starts with U+FEFF")
+        << false << QByteArray() << "Browser"
+        << "File" << QStringLiteral("\uFEFF/usr/bin/web")
+        << QByteArray("[Browser]\r\nFile=\xEF\xBB\xBF/usr/bin/web\r\n");
+    QTest::newRow("byte order mark kept, nothing between it and a new section")
+        << true << QByteArray("\xEF\xBB\xBF") << "S"
+        << "K"
+        << "v" << QByteArray("\xEF\xBB\xBF[S]\r\nK=v\r\n");
+    QTest::newRow("Windows-1252 file moves to marked UTF-8 for a character it cannot hold")
         << true << QByteArray("[Browser]\r\nPath=C:\\Caf\xE9\r\n") << "Browser"
         << "File" << QStringLiteral("/home/\u0151")
-        << QByteArray("[Browser]\r\nPath=C:\\Caf\xC3\xA9\r\nFile=/home/\xC5\x91\r\n");
+        << QByteArray("\xEF\xBB\xBF[Browser]\r\nPath=C:\\Caf\xC3\xA9\r\nFile=/home/\xC5\x91\r\n");
+    // Without its one stray byte the file would read as UTF-8: "\xC3\xA9" as
+    // one character, "\xEF\xBB\xBF" as U+FEFF.
+    QTest::newRow("Windows-1252 file whose stray bytes were all on the replaced line")
+        << true
+        << QByteArray("[Debug]\r\nTrap Errors=y\xEF\xBB\xBF\r\n[Browser]\r\nPath=C:\\Caf\xE9\r\n"
+                      "File=\xC3\xA9\r\n")
+        << "Browser"
+        << "Path"
+        << "/srv"
+        << QByteArray(
+               "\xEF\xBB\xBF[Debug]\r\nTrap Errors=y\xC3\xAF\xC2\xBB\xC2\xBF\r\n[Browser]\r\n"
+               "Path=/srv\r\nFile=\xC3\x83\xC2\xA9\r\n");
+    QTest::newRow("Windows-1252 value that would read as UTF-8")
+        << true << QByteArray("[Browser]\r\nPath=\xE9\r\n") << "Browser"
+        << "Path" << QStringLiteral("\u00C3\u00A9")
+        << QByteArray("\xEF\xBB\xBF[Browser]\r\nPath=\xC3\x83\xC2\xA9\r\n");
+    QTest::newRow("Windows-1252 file that becomes plain ASCII stays as it is")
+        << true << QByteArray("[Browser]\r\nPath=\xE9\r\n") << "Browser"
+        << "Path"
+        << "/srv" << QByteArray("[Browser]\r\nPath=/srv\r\n");
 }
 
 void TestIniFile::writeRules()
@@ -252,6 +289,51 @@ void TestIniFile::writeRules()
     QCOMPARE(contentOf(path), after);
     // What was written reads back.
     QCOMPARE(ini.read(section, key).value, value);
+}
+
+void TestIniFile::otherKeysReadTheSameAfterAWrite_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("otherSection");
+    QTest::addColumn<QString>("otherKey");
+
+    const QByteArray windows1252("[Debug]\r\nTrap Errors=y\xEF\xBB\xBF\r\n[Browser]\r\n"
+                                 "Path=C:\\Caf\xE9\r\nFile=\xC3\xA9\r\n");
+    QTest::newRow("bytes that look like a UTF-8 character") << windows1252 << "Path"
+                                                            << "/srv"
+                                                            << "Browser"
+                                                            << "File";
+    QTest::newRow("bytes that look like a byte order mark") << windows1252 << "Path"
+                                                            << "/srv"
+                                                            << "Debug"
+                                                            << "Trap Errors";
+    QTest::newRow("file moved to UTF-8 for a character")
+        << windows1252 << "Path" << QStringLiteral("/home/\u0151") << "Browser"
+        << "File";
+    QTest::newRow("value with Windows-1252 bytes that look like UTF-8")
+        << windows1252 << "Path" << QStringLiteral("\u00C3\u00A9") << "Debug"
+        << "Trap Errors";
+}
+
+// What the other keys of a file read must not depend on a write elsewhere.
+void TestIniFile::otherKeysReadTheSameAfterAWrite()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, otherSection);
+    QFETCH(QString, otherKey);
+
+    const QString path = pathOf(QStringLiteral("other.ini"));
+    put(path, before);
+    IniFile ini(path);
+    const IniFile::ReadResult old = ini.read(otherSection, otherKey);
+    QCOMPARE(old.status, Status::Found);
+    QVERIFY(ini.write(QStringLiteral("Browser"), key, value));
+    QCOMPARE(ini.read(otherSection, otherKey).value, old.value);
+    QCOMPARE(ini.read(QStringLiteral("Browser"), key).value, value);
 }
 
 void TestIniFile::freshFileHoldsTheFourSettingsInOrder()
@@ -298,6 +380,15 @@ void TestIniFile::refusedWritesLeaveTheFile_data()
     QTest::newRow("empty section") << ""
                                    << "Path"
                                    << "a";
+    // These could never be found or read back as written.
+    QTest::newRow("half a surrogate pair in value") << "Browser"
+                                                    << "Path" << QString(QChar(0xD800));
+    QTest::newRow("blank after key") << "Browser"
+                                     << "Path "
+                                     << "a";
+    QTest::newRow("tab before section") << "\tBrowser"
+                                        << "Path"
+                                        << "a";
 }
 
 void TestIniFile::refusedWritesLeaveTheFile()
