@@ -4,7 +4,8 @@
 # only through a socket in that folder: no configuration, state or cookie of
 # the user's is read or written, and a client that cannot reach it never
 # starts another server. Sets PULSE_SERVER and PULSE_CLIENTCONFIG for the
-# clients started afterwards, and server_pid.
+# clients started afterwards, and server_pid. A server left behind by a test
+# that was killed ends by itself half a minute after its last client.
 
 server_pid=""
 
@@ -19,7 +20,7 @@ start_sound_server() {
     export PULSE_SERVER="unix:$workdir/pulse/native"
     HOME="$workdir/home" XDG_RUNTIME_DIR="$workdir/pulse" PULSE_RUNTIME_PATH="$workdir/pulse" \
     PULSE_STATE_PATH="$workdir/pulse" \
-        pulseaudio --daemonize=no --system=no --use-pid-file=no -n --exit-idle-time=-1 \
+        pulseaudio --daemonize=no --system=no --use-pid-file=no -n --exit-idle-time=30 \
         --realtime=no --high-priority=no --log-target=file:"$workdir/pulse.log" \
         --load="module-native-protocol-unix auth-anonymous=1 socket=$workdir/pulse/native" \
         --load="module-null-sink sink_name=splash rate=44100 channels=2 norewinds=1" \
