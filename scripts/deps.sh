@@ -8,7 +8,7 @@ packages=(
   qt6-qpa-plugins libqt6svg6
   libbenchmark-dev clang libclang-rt-14-dev
   libxcb1-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick openbox chromium
+  xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl chromium
   pulseaudio pulseaudio-utils
   fonts-dejavu-core
   default-jre-headless

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/helpviewer.h"
 
+#include "app/helpplacement.h"
+#include "forms/outerframeplacement.h"
 #include "platform/windowhints.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -26,30 +31,59 @@ HelpViewer::HelpViewer(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(640, 560);
+    resize(WantedSize);
 }
 
-HelpViewer *HelpViewer::showHelp(const QString &helpFile)
+HelpViewer *HelpViewer::showHelp(const QString &helpFile, const QRect &mainWindow,
+                                 int toolbarBottom)
 {
     // Owned by no window, so it stays open when the window it was asked from
     // closes; closing it only hides it until the next request.
     static QPointer<HelpViewer> viewer;
     if (!viewer)
         viewer = new HelpViewer;
-    // Asked from a modal dialog, from the main window, or from the viewer
-    // itself (which keeps the window it is above).
-    QWidget *opener = QApplication::activeModalWidget();
-    if (!opener)
-        opener = QApplication::activeWindow();
     viewer->load(helpFile);
+    if (!viewer->m_placed && mainWindow.isValid()) {
+        viewer->m_placed = true;
+        // Placed before it is mapped, so the window manager takes that place.
+        viewer->winId();
+        viewer->placeBeside(mainWindow, toolbarBottom);
+    }
     viewer->show();
-    if (opener != viewer)
-        viewer->keepAbove(opener ? opener->windowHandle() : nullptr);
-    else
-        viewer->keepAbove(viewer->m_opener);
+    // A modal dialog blocks every other window: as the dialog's transient
+    // window the viewer stays usable beside it. Asked from the viewer itself,
+    // the dialog is still the modal one.
+    QWidget *modal = QApplication::activeModalWidget();
+    viewer->keepAbove(modal && modal != viewer ? modal->windowHandle() : nullptr);
     viewer->raise();
     viewer->activateWindow();
     return viewer;
+}
+
+void HelpViewer::placeBeside(const QRect &mainWindow, int toolbarBottom)
+{
+    const QScreen *screen = QGuiApplication::screenAt(mainWindow.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Sized and placed by the outer frame, again once the window manager has
+    // put its frame on.
+    OuterFramePlacement::placeAndSize(this, [=](const QMargins &frame) {
+        return HelpPlacement::place(area, mainWindow, toolbarBottom, WantedSize.grownBy(frame),
+                                    MinimumSize.grownBy(frame));
+    });
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent *event)
+{
+    // As every other viewer: Escape closes it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::keepAbove(QWindow *opener)
@@ -57,18 +91,20 @@ void HelpViewer::keepAbove(QWindow *opener)
     if (m_opener)
         disconnect(m_opener, nullptr, this, nullptr);
     m_opener = opener;
-    // While a modal dialog is open every other window is blocked: as the
-    // dialog's transient window the viewer stays usable beside it, and the
-    // window manager keeps it above the dialog, without the dialog owning it.
+    // The window manager keeps it above the dialog, without the dialog
+    // owning it.
     winId();
     windowHandle()->setTransientParent(opener);
     WindowHints::setTransientFor(this, opener);
     if (!opener)
         return;
-    // When that window closes, the viewer stays open above its owner.
+    // When that dialog closes, the viewer stays open, above the dialog's owner
+    // only when that is a modal dialog too.
     const QPointer<QWindow> owner = opener->transientParent();
-    const auto passOn
-        = [this, owner] { keepAbove(owner && owner->isVisible() ? owner.data() : nullptr); };
+    const auto passOn = [this, owner] {
+        keepAbove(owner && owner->isVisible() && owner->modality() != Qt::NonModal ? owner.data()
+                                                                                   : nullptr);
+    };
     connect(opener, &QWindow::visibleChanged, this, [passOn](bool visible) {
         if (!visible)
             passOn();

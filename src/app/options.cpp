@@ -2,8 +2,10 @@
 #include "app/options.h"
 
 #include "app/appcontext.h"
+#include "app/foldertreemodel.h"
 #include "app/optionsrules.h"
 #include "forms/artwork.h"
+#include "forms/captionframe.h"
 #include "forms/formdesign.h"
 #include "forms/outerframeplacement.h"
 #include "platform/screenpointer.h"
@@ -12,7 +14,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -28,7 +29,9 @@ namespace {
 
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QRect &place)
 {
-    auto *frame = new QGroupBox(parent);
+    // Drawn by hand: the styles tint a group box's inside, and these frames
+    // are the window's own grey.
+    auto *frame = new CaptionFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(place);
     frame->setFocusPolicy(Qt::NoFocus);
@@ -87,25 +90,14 @@ void Options::buildControls()
                            {QStringLiteral("On"), QStringLiteral("Off")});
     m_frame2 = makeFrame(m_frame1, "Frame2", FormDesign::twips(0, 0, 2775, 3315));
 
-    m_folders = new QFileSystemModel(this);
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_folders->setReadOnly(true);
-    m_folders->setRootPath(QStringLiteral("/"));
+    m_folders = new FolderTreeModel(this);
     m_dirPath = new QTreeView(m_frame2);
     m_dirPath->setObjectName(QStringLiteral("DirPath"));
     m_dirPath->setGeometry(FormDesign::twips(180, 1020, 2415, 2055));
     m_dirPath->setModel(m_folders);
-    for (int column = 1; column < m_folders->columnCount(); ++column)
-        m_dirPath->hideColumn(column);
     m_dirPath->setHeaderHidden(true);
     m_dirPath->setIndentation(10);
     m_dirPath->setFont(FormDesign::font(8.25, false));
-    // The folders arrive from a background scan; keep the shown one in view.
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
-        const QModelIndex current = m_dirPath->currentIndex();
-        if (current.isValid())
-            m_dirPath->scrollTo(current, QAbstractItemView::PositionAtTop);
-    });
     connect(m_dirPath->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
@@ -221,20 +213,47 @@ bool Options::showFolder(const QString &path)
     const QFileInfo folder(path);
     if (path.isEmpty() || !folder.isDir())
         return false;
-    const QModelIndex index = m_folders->index(folder.absoluteFilePath());
+    const QModelIndex index = m_folders->folderIndex(folder.absoluteFilePath());
     if (!index.isValid())
         return false;
     m_dirPath->setCurrentIndex(index);
     for (QModelIndex up = index; up.isValid(); up = up.parent())
         m_dirPath->expand(up);
-    m_dirPath->scrollTo(index, QAbstractItemView::PositionAtTop);
     m_shownFolder = m_folders->filePath(index);
+    // Scrolled to once, when the tree is on the screen and its rows have their
+    // places; after that only the user scrolls it.
+    m_scrollToShownFolder = true;
+    if (m_dirPath->isVisible())
+        scrollToShownFolder();
     return true;
+}
+
+void Options::scrollToShownFolder()
+{
+    m_scrollToShownFolder = false;
+    const QModelIndex folder = m_dirPath->currentIndex();
+    if (!folder.isValid())
+        return;
+    // The shown folder with as many of its parents above it as the tree has
+    // room for: the outermost parent that can stand at the top with the folder
+    // still in view.
+    QModelIndexList parents;
+    for (QModelIndex up = folder.parent(); up.isValid(); up = up.parent())
+        parents.prepend(up);
+    const QRect view = m_dirPath->viewport()->rect();
+    for (const QModelIndex &top : std::as_const(parents)) {
+        m_dirPath->scrollTo(top, QAbstractItemView::PositionAtTop);
+        if (view.contains(m_dirPath->visualRect(folder)))
+            return;
+    }
+    m_dirPath->scrollTo(folder, QAbstractItemView::PositionAtBottom);
 }
 
 void Options::showEvent(QShowEvent *event)
 {
     ButtonOnlyDialog::showEvent(event);
+    if (m_scrollToShownFolder)
+        scrollToShownFolder();
     // Centred by the outer frame, which a window manager adds only later.
     if (event->spontaneous())
         return;
@@ -272,8 +291,10 @@ void Options::Picture6_Click()
 {
     UserDialogs::FileRequest request;
     request.title = QStringLiteral("Please Select A Browser");
-    // Programs here carry no ending, so all files are offered too.
-    request.filter = QStringLiteral("EXE (*.exe);;All files (*)");
+    // Programs here carry no ending: the first entry lists the files that may
+    // be run, whatever their names; a Windows program file is the second choice.
+    request.filter = QStringLiteral("Programs (*);;EXE (*.exe);;All files (*)");
+    request.programsFirst = true;
     const QString chosen = m_dialogs.openFile(request);
     if (chosen.isEmpty())
         return;

@@ -6,8 +6,8 @@
 #include <functional>
 
 class AppContext;
+class FolderTreeModel;
 class QComboBox;
-class QFileSystemModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -49,12 +49,14 @@ public:
     void Picture6_Click();
 
 protected:
+    void cancelOnCloseRequest() override { butCancel_Click(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
     void Form_Load();
+    void scrollToShownFolder();
     QRect screenArea() const;
     // Top-left corner of an outer frame of that size centred on the area.
     static QPoint centredOn(const QRect &area, const QSize &outer);
@@ -63,12 +65,13 @@ private:
     UserDialogs &m_dialogs;
     MainWindowUpdates m_updates;
     QString m_shownFolder;
+    bool m_scrollToShownFolder = false;
 
     QGroupBox *m_frame1 = nullptr;
     QComboBox *m_cmbSplash = nullptr;
     QGroupBox *m_frame2 = nullptr;
     QTreeView *m_dirPath = nullptr;
-    QFileSystemModel *m_folders = nullptr;
+    FolderTreeModel *m_folders = nullptr;
     QLabel *m_label1 = nullptr;
     QGroupBox *m_frame4 = nullptr;
     QComboBox *m_cmbChars = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShowEvent>
 
 ButtonOnlyDialog::ButtonOnlyDialog(QWidget *parent)
@@ -30,10 +31,17 @@ void ButtonOnlyDialog::changeEvent(QEvent *event)
 
 void ButtonOnlyDialog::closeEvent(QCloseEvent *event)
 {
-    if (event->spontaneous())
+    if (!isVisible()) {
+        event->accept();
+        return;
+    }
+    // Cancel closes the dialog itself, and may end it for good.
+    const QPointer<ButtonOnlyDialog> alive(this);
+    cancelOnCloseRequest();
+    if (alive && isVisible())
         event->ignore();
     else
-        QDialog::closeEvent(event);
+        event->accept();
 }
 
 void ButtonOnlyDialog::keyPressEvent(QKeyEvent *event)

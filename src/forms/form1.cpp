@@ -62,6 +62,9 @@ const ToolbarButton Toolbar[] = {
     {"ButQuit", 5820, 735, "&Quit"},       {"ButHelp", 6540, 735, "&Help"},
 };
 
+// The toolbar's buttons, all of that height at the window's top.
+constexpr int ToolbarHeightTwips = 855;
+
 // Controls whose mouse moves put the pointer back to the arrow.
 const char *const PointerResetControls[]
     = {"AddFrame",  "ButCompile", "ButHelp", "butNew", "ButOpen", "butPreview",
@@ -138,7 +141,7 @@ void Form1::buildToolbar()
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setGeometry(FormDesign::twips(b.left, 0, b.width, 855));
+        button->setGeometry(FormDesign::twips(b.left, 0, b.width, ToolbarHeightTwips));
         FormDesign::setBackground(button, FormDesign::Grey);
     }
     const auto on = [this](const char *name, void (Form1::*slot)()) {
@@ -429,11 +432,12 @@ void Form1::Exit_Program()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // Quit is the only way out; a close request from the window system is ignored.
-    if (m_quitting)
-        event->accept();
-    else
-        event->ignore();
+    // The window has no close button, but a window manager may draw one anyway
+    // and a session that ends asks every window to close: either request does
+    // what Quit does, so it never blocks the logout.
+    event->accept();
+    if (!m_quitting)
+        Exit_Program();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)
@@ -732,7 +736,10 @@ void Form1::setPreviewServices(DdeConversation *dde, ProgramLauncher *launcher)
 
 void Form1::ButHelp_Click()
 {
-    HelpViewer::showHelp(m_context.helpFilePath());
+    // Beside this window, never over the toolbar whose commands it explains.
+    HelpViewer::showHelp(
+        m_context.helpFilePath(), frameGeometry(),
+        mapToGlobal(QPoint(0, ToolbarHeightTwips / FormDesign::TwipsPerPixel)).y());
 }
 
 void Form1::ButQuit_Click()

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-OuterFramePlacement::OuterFramePlacement(QWidget *window, Rule rule)
+OuterFramePlacement::OuterFramePlacement(QWidget *window, SizingRule rule)
     : QObject(window)
     , m_window(window)
     , m_rule(std::move(rule))
@@ -16,6 +16,14 @@ OuterFramePlacement::OuterFramePlacement(QWidget *window, Rule rule)
 }
 
 void OuterFramePlacement::place(QWidget *window, Rule rule)
+{
+    placeAndSize(window, [window, rule = std::move(rule)](const QMargins &frame) {
+        const QSize outer = window->size().grownBy(frame);
+        return QRect(rule(outer), outer);
+    });
+}
+
+void OuterFramePlacement::placeAndSize(QWidget *window, SizingRule rule)
 {
     // A window already on the screen has its frame: once is enough.
     QWindow *handle = window->windowHandle();
@@ -37,9 +45,7 @@ void OuterFramePlacement::apply()
         frame = handle->frameMargins();
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
         frame = QMargins();
-    const QSize size = m_window->size();
-    const QPoint outer = m_rule(size.grownBy(frame));
-    m_window->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size));
+    m_window->setGeometry(m_rule(frame).marginsRemoved(frame));
 }
 
 bool OuterFramePlacement::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -25,13 +27,19 @@ public:
 
     static void place(QWidget *window, Rule rule);
 
+    // For a window whose size follows from its place as well: the outer
+    // frame's rectangle, for the frame's margins (zero before the window
+    // manager has put its frame on).
+    using SizingRule = std::function<QRect(const QMargins &frame)>;
+    static void placeAndSize(QWidget *window, SizingRule rule);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    OuterFramePlacement(QWidget *window, Rule rule);
+    OuterFramePlacement(QWidget *window, SizingRule rule);
     void apply();
 
     QWidget *m_window;
-    Rule m_rule;
+    SizingRule m_rule;
 };

@@ -28,6 +28,7 @@ public:
     static QPoint centredOver(const QRect &outer, const QSize &size);
 
 protected:
+    void cancelOnCloseRequest() override { onCancel(); }
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

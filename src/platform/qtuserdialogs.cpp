@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtuserdialogs.h"
 
+#include "platform/programfilefilter.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -18,8 +20,23 @@ void QtUserDialogs::message(const QString &text)
 
 QString QtUserDialogs::openFile(const FileRequest &request)
 {
-    return QFileDialog::getOpenFileName(m_parent, request.title, request.startFolder,
-                                        request.filter);
+    QFileDialog dialog(m_parent, request.title, request.startFolder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (request.programsFirst) {
+        // The dialog's own list, which the desktop's dialog would not filter.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto *programs = new ProgramFileFilter(&dialog);
+        programs->setProgramsOnly(true);
+        dialog.setProxyModel(programs);
+        const QString first = dialog.nameFilters().value(0);
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, programs,
+            [programs, first](const QString &entry) { programs->setProgramsOnly(entry == first); });
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtUserDialogs::saveFile(const FileRequest &request)

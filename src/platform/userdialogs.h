@@ -14,6 +14,10 @@ public:
         QString title;
         QString filter; // Qt filter text, entries separated by ";;"
         QString startFolder; // empty: the process's current folder
+        // The first filter entry lists only the files that may be run (and
+        // the folders), as a name pattern cannot say "a program" here. The
+        // program's own file dialog is used for that.
+        bool programsFirst = false;
     };
 
     virtual ~UserDialogs() = default;

@@ -185,13 +185,18 @@ void Form2::unload()
 {
     if (m_unloaded)
         return;
+    m_unloading = true;
     close();
+    m_unloading = false;
 }
 
 void Form2::closeEvent(QCloseEvent *event)
 {
-    // The animation cannot be cut short.
-    if (m_animating) {
+    // The animation cannot be cut short, and only the splash's own unload
+    // closes it: a close request from the window system (a window manager may
+    // draw a close button whatever the hints say) is refused, as the splash
+    // goes by itself when its time is up.
+    if (m_animating || !m_unloading) {
         event->ignore();
         return;
     }

@@ -16,9 +16,10 @@ class SoundPlayer;
 // the title picture one by one, each followed by a gunshot, plays the falling
 // shells and shows the main window; all of that happens inside start(), with
 // no user input taken. With the animation off it shows the finished picture
-// for one second and closes itself. Closing it, for whatever reason, shows the
+// for one second and closes itself. Only unload() closes it, which shows the
 // main window; it closes only once, so the main window's own request to close
-// it afterwards changes nothing.
+// it afterwards changes nothing. Close requests from the window system are
+// refused.
 class Form2 : public QWidget
 {
     Q_OBJECT
@@ -69,4 +70,5 @@ private:
     bool m_started = false;
     bool m_animating = false;
     bool m_unloaded = false;
+    bool m_unloading = false;
 };

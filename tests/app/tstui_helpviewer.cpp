@@ -60,6 +60,38 @@ private slots:
         QVERIFY(viewer.browser()->verticalScrollBar()->value() > 0);
     }
 
+    void mentionsEveryCommand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("compile menu") << "Compile as HTML5 page";
+        QTest::newRow("preview menu") << "Preview as HTML5 page";
+        QTest::newRow("compile option") << "panelcrew --compile LAYOUT.pcw";
+        QTest::newRow("html5 option") << "panelcrew --compile --html5 LAYOUT.pcw";
+        QTest::newRow("layout argument") << "panelcrew LAYOUT.pcw";
+        QTest::newRow("undo") << "Ctrl+Z";
+        QTest::newRow("redo") << "Ctrl+Shift+Z";
+        QTest::newRow("redo too") << "Ctrl+Y";
+    }
+
+    void mentionsEveryCommand()
+    {
+        QFETCH(QString, text);
+        HelpViewer viewer;
+        QVERIFY(viewer.load(helpFile()));
+        QVERIFY(viewer.browser()->toPlainText().contains(text));
+    }
+
+    void escapeClosesIt()
+    {
+        HelpViewer viewer;
+        viewer.load(helpFile());
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        viewer.browser()->setFocus();
+        QTest::keyClick(viewer.browser(), Qt::Key_Escape);
+        QVERIFY(!viewer.isVisible());
+    }
+
     void missingFileSaysSoInTheViewer()
     {
         HelpViewer viewer;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontext.h"
+#include "app/foldertreemodel.h"
 #include "app/options.h"
 #include "forms/form1.h"
 #include "platform/screenpointer.h"
@@ -12,15 +13,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 namespace {
 
@@ -55,6 +57,10 @@ private slots:
     void settingThatIsNoNumber_data();
     void settingThatIsNoNumber();
     void missingFolderShowsCurrentFolder();
+    void folderListShowsFolderAtOnceAndKeepsIt();
+    void framesAreTheWindowGrey_data();
+    void framesAreTheWindowGrey();
+    void closeRequestDoesWhatCancelDoes();
     void browseThenCancelKeepsPathInMemory();
     void onlyBrowserChangedLeavesPanels();
     void invisibleBlanksPanelsAndMovesCounter();
@@ -230,7 +236,7 @@ void TestOptions::loadRereadsSettings()
     QCOMPARE(child<QComboBox>(d, "cmbChars")->currentIndex(), 1);
     QCOMPARE(d->shownFolder(), m_dir->path());
     auto *tree = child<QTreeView>(d, "DirPath");
-    QCOMPARE(tree->currentIndex().data(QFileSystemModel::FilePathRole).toString(), m_dir->path());
+    QCOMPARE(tree->currentIndex().data(FolderTreeModel::PathRole).toString(), m_dir->path());
 }
 
 void TestOptions::settingThatIsNoNumber_data()
@@ -268,6 +274,98 @@ void TestOptions::missingFolderShowsCurrentFolder()
                 .contains("\r\nPath=" + QDir::currentPath().toUtf8() + "\r\n"));
 }
 
+void TestOptions::folderListShowsFolderAtOnceAndKeepsIt()
+{
+    // A site folder among others, each with folders of its own to open.
+    QDir site(m_dir->path());
+    for (const char *folder :
+         {"site/aaa/x", "site/bbb/y", "site/pcw/img", "site/shots/z", "site/zzz/w", ".hidden/site"})
+        QVERIFY(site.mkpath(QLatin1String(folder)));
+    QVERIFY(site.cd(QStringLiteral("site")));
+    const QString shown = site.filePath(QStringLiteral("pcw"));
+    startWith("[Browser]\r\nPath=" + shown.toUtf8() + "\r\n");
+    Options *d = load();
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+
+    // At once, without waiting for anything: the folder is current and in
+    // view, with its parent in view above it.
+    auto *tree = child<QTreeView>(d, "DirPath");
+    const QModelIndex folder = tree->currentIndex();
+    QCOMPARE(folder.data(FolderTreeModel::PathRole).toString(), shown);
+    const QRect view = tree->viewport()->rect();
+    QVERIFY(view.contains(tree->visualRect(folder)));
+    QVERIFY(view.contains(tree->visualRect(folder.parent())));
+    for (QModelIndex up = folder.parent(); up.isValid(); up = up.parent())
+        QVERIFY(tree->isExpanded(up));
+
+    // Opening a folder by its arrow opens it and nothing more: no scroll, no
+    // other folder chosen, however long the folder takes to appear.
+    const int scrolled = tree->verticalScrollBar()->value();
+    const QModelIndex other = folder.sibling(folder.row() - 1, 0); // bbb
+    QCOMPARE(other.data().toString(), QStringLiteral("bbb"));
+    const QRect row = tree->visualRect(other);
+    const QPoint arrow(row.left() - tree->indentation() / 2, row.center().y());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, arrow);
+    QVERIFY(tree->isExpanded(other));
+    QTest::qWait(300);
+    QCOMPARE(tree->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(tree->currentIndex(), QModelIndex(folder));
+    QCOMPARE(d->shownFolder(), shown);
+
+    // A folder inside a hidden one is shown all the same.
+    const QString hidden = m_dir->path() + QStringLiteral("/.hidden/site");
+    QVERIFY(d->showFolder(hidden));
+    QCOMPARE(d->shownFolder(), hidden);
+}
+
+void TestOptions::framesAreTheWindowGrey_data()
+{
+    // A point in each frame that no control covers, in the frame's pixels.
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("Frame1") << "Frame1" << QPoint(250, 10);
+    QTest::newRow("Frame2") << "Frame2" << QPoint(8, 12);
+    QTest::newRow("Frame3") << "Frame3" << QPoint(12, 30);
+    QTest::newRow("Frame4") << "Frame4" << QPoint(12, 100);
+}
+
+void TestOptions::framesAreTheWindowGrey()
+{
+    QFETCH(QString, frame);
+    QFETCH(QPoint, at);
+    Options *d = load();
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    auto *w = d->findChild<QWidget *>(frame);
+    QVERIFY(w);
+    QCOMPARE(w->childAt(at), nullptr);
+    const QImage shot = d->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    const QPoint p = w->mapTo(d, at) * scale;
+    QCOMPARE(QColor(shot.pixel(p)), QColor(192, 192, 192));
+}
+
+void TestOptions::closeRequestDoesWhatCancelDoes()
+{
+    // The window system's close (a button the window manager draws anyway,
+    // or a session ending): nothing is written, the dialog is unloaded.
+    QVERIFY(!QFile::exists(m_context->iniFilePath()));
+    bool closed = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *d = qobject_cast<Options *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        child<QComboBox>(d, "cmbSplash")->setCurrentIndex(1);
+        closed = d->windowHandle()->close();
+        if (!closed)
+            d->butCancel_Click();
+    });
+    m_form->openOptions();
+    QVERIFY(closed);
+    QVERIFY(!QFile::exists(m_context->iniFilePath()));
+    QTRY_VERIFY(!m_form->findChild<Options *>());
+}
+
 void TestOptions::browseThenCancelKeepsPathInMemory()
 {
     startWith("[Browser]\r\nFile=/old/browser\r\n");
@@ -282,7 +380,11 @@ void TestOptions::browseThenCancelKeepsPathInMemory()
     QTest::mouseClick(child<QWidget>(d, "Picture6"), Qt::LeftButton);
     QCOMPARE(m_dialogs->openRequests.size(), 2);
     QCOMPARE(m_dialogs->openRequests[1].title, QStringLiteral("Please Select A Browser"));
-    QVERIFY(m_dialogs->openRequests[1].filter.startsWith(QStringLiteral("EXE (*.exe)")));
+    // Programs here carry no ending: they come first, Windows program files second.
+    const QStringList filters = m_dialogs->openRequests[1].filter.split(QStringLiteral(";;"));
+    QCOMPARE(filters.value(0), QStringLiteral("Programs (*)"));
+    QCOMPARE(filters.value(1), QStringLiteral("EXE (*.exe)"));
+    QVERIFY(m_dialogs->openRequests[1].programsFirst);
     QCOMPARE(child<QLineEdit>(d, "txtBrowserFile")->text(),
              QStringLiteral("/opt/my browser/run; $(x)"));
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Under a real window manager (openbox): what each window asks the window
 # manager to draw and allow, modal dialogs that cannot be minimised away from
-# their owner, and windows centred by their outer frame.
+# their owner, windows centred by their outer frame, close requests (openbox
+# offers them whatever the hints say), and the help window beside the main
+# window.
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 
@@ -164,6 +166,59 @@ quit_program() {
     fail "the program did not end on Quit"
 }
 
+# A close request on the main window (the window manager's close button,
+# Alt+F4, a session that ends) does what Quit does. The request is a command
+# that takes the window.
+close_quits() {
+    local main=$1
+    shift
+    for _ in 1 2 3; do
+        "$@" "$main" || true
+        for _ in $(seq 1 20); do
+            if ! kill -0 "$app_pid" 2>/dev/null; then
+                wait "$app_pid" || fail "the program ended with an error"
+                app_pid=""
+                return 0
+            fi
+            sleep 0.1
+        done
+    done
+    fail "the program did not end on a close request ($*)"
+}
+close_request() {
+    wmctrl -i -c "$1"
+}
+alt_f4() {
+    xdotool windowactivate --sync "$1" key alt+F4
+}
+
+# Rectangles as left top width height.
+overlap() {
+    local a=($1) b=($2)
+    [ "${a[0]}" -lt $((b[0] + b[2])) ] && [ "${b[0]}" -lt $((a[0] + a[2])) ] \
+        && [ "${a[1]}" -lt $((b[1] + b[3])) ] && [ "${b[1]}" -lt $((a[1] + a[3])) ]
+}
+inside() {
+    local a=($1) b=($2)
+    [ "${a[0]}" -ge "${b[0]}" ] && [ "${a[1]}" -ge "${b[1]}" ] \
+        && [ $((a[0] + a[2])) -le $((b[0] + b[2])) ] && [ $((a[1] + a[3])) -le $((b[1] + b[3])) ]
+}
+# The main window's toolbar: the top 855 twips of its client area.
+toolbar_of() {
+    local info x y w
+    info=$(xwininfo -id "$1")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    echo "$x $y $w 57"
+}
+help_clear_of_toolbar() {
+    ! overlap "$(outer_frame "$1")" "$(toolbar_of "$2")" && inside "$(outer_frame "$1")" "$3"
+}
+help_beside() {
+    ! overlap "$(outer_frame "$1")" "$(outer_frame "$2")" && inside "$(outer_frame "$1")" "$3"
+}
+
 start_display
 start_openbox
 
@@ -179,12 +234,15 @@ expect_title_bar "$options" options
 eventually centred_on_screen "$options" || fail "options not centred: $(outer_frame "$options")"
 expect_actions "$options" options MOVE '!RESIZE' '!MAXIMIZE_HORZ' '!MAXIMIZE_VERT'
 expect_minimise_refused "$options" "$main"
+# A close request does what Cancel does: nothing is written.
 for _ in 1 2 3; do
     client_titled "Frame Options" >/dev/null || break
-    click_twips "$options" 3780 5880 # butCancel
+    close_request "$options"
+    sleep 0.3
 done
 ! client_titled "Frame Options" >/dev/null || fail "the options dialog did not close"
-quit_program "$main"
+[ ! -e "$workdir/PnlCrew.ini" ] || fail "closing the options dialog wrote the settings"
+close_quits "$main" close_request
 
 # The still splash, then the main window and the new-layout dialog.
 start_program '[SplashScreen]\r\nAnimations=1\r\n'
@@ -228,23 +286,46 @@ done
 [ -n "$help" ] || fail "no help window"
 expect_equal "help owner" "$(owner_of "$help")" "$dialog"
 eventually stacked_above "$help" "$dialog" || fail "the help window opened below the dialog"
-# (Brought to the front first: the help may cover it.)
+# No room beside the main window on this screen: the help overlaps it, but
+# not its toolbar.
+eventually help_clear_of_toolbar "$help" "$main" "0 0 1024 768" \
+    || fail "help $(outer_frame "$help") over the toolbar $(toolbar_of "$main")"
+# Alt+F4 on the dialog does what Cancel does.
 for _ in 1 2 3; do
     client_titled "New Panelcrew" >/dev/null || break
-    xdotool windowactivate "$dialog"
-    sleep 0.2
-    click_twips "$dialog" 3540 5700 # Command2 (Cancel)
+    alt_f4 "$dialog"
+    sleep 0.3
 done
 ! client_titled "New Panelcrew" >/dev/null || fail "the new-layout dialog did not close"
-# The help outlives the dialog, then stays above the main window.
+# The help outlives the dialog, as a window of its own: the main window comes
+# above it when it is used.
 eventually shown "$help" || fail "the help window closed with the dialog"
-expect_equal "help owner after the dialog" "$(owner_of "$help")" "$main"
+expect_equal "help owner after the dialog" "$(owner_of "$help")" ""
 xdotool windowactivate "$main"
-sleep 0.2
-eventually stacked_above "$help" "$main" || fail "the help window went below the main window"
-# Closed through the window manager (it covers Quit).
-xdotool windowactivate "$help" key alt+F4
-eventually not_shown "$help" || fail "the help window did not close"
+eventually stacked_above "$main" "$help" || fail "the help window stays above the main window"
+# Escape closes it.
+xdotool windowactivate --sync "$help" key Escape
+eventually not_shown "$help" || fail "the help window did not close on Escape"
 eventually centred_on_screen "$main" || fail "main window moved: $(outer_frame "$main")"
-quit_program "$main"
+close_quits "$main" alt_f4
+
+# On a screen with room, the help opens beside the main window.
+kill "$wm_pid" 2>/dev/null || true
+wait "$wm_pid" 2>/dev/null || true
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$xvfb_pid" 2>/dev/null || true
+start_display 1600x900
+start_openbox
+start_program '[SplashScreen]\r\nAnimations=1\r\n'
+main=$(eventually client_titled "Panelcrew") || main=""
+[ -n "$main" ] || main=$(wait_window "Panelcrew") || fail "no main window on the wide screen"
+help=""
+for _ in 1 2 3; do
+    xdotool windowactivate --sync "$main" key F1 || true
+    help=$(eventually client_titled "Panelcrew Help") && break
+done
+[ -n "$help" ] || fail "no help window on the wide screen"
+eventually help_beside "$help" "$main" "0 0 1600 900" \
+    || fail "help $(outer_frame "$help") not beside the main window $(outer_frame "$main")"
+close_quits "$main" close_request
 echo "window manager: ok"

@@ -22,14 +22,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Starts the display, 1024x768 unless a size is given (WIDTHxHEIGHT).
 start_display() {
+    local size=${1:-1024x768}
     # Xvfb picks a free display itself and writes its number to the pipe.
     # It never resets: by default an X server resets when its last client
     # leaves and drops a client that connects meanwhile. On a busy machine
     # the program could start just as the check below leaves, and end with
     # "could not connect to display" before its first window.
     exec 3>"$workdir/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     for _ in $(seq 1 100); do

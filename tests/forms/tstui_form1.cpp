@@ -62,7 +62,7 @@ private slots:
     void textBoxesTakeNoControlCharacters();
     // Runs modal dialogs: before Quit, whose exit request ends every later event loop at once.
     void helpFromDialogOutlivesIt();
-    void quitEndsOnlyThroughQuit();
+    void closeRequestQuits();
     void emptySettingsFileOpensNoDialog();
     void loadSkipsFailedReadWithTrapErrors();
     void newLayoutRereadsBrowserSetting();
@@ -404,12 +404,13 @@ void TestForm1::textBoxesTakeNoControlCharacters()
              kept);
 }
 
-void TestForm1::quitEndsOnlyThroughQuit()
+void TestForm1::closeRequestQuits()
 {
+    // The window has no close button, but a window manager may draw one and a
+    // session that ends asks every window to close: that does what Quit does.
     m_form->show();
-    QVERIFY(!m_form->close());
-    QVERIFY(m_form->isVisible());
-    m_form->ButQuit_Click();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(m_form->windowHandle()->close());
     QVERIFY(!m_form->isVisible());
 }
 
@@ -481,7 +482,14 @@ void TestForm1::f1OpensHelp()
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Panelcrew Help"));
-    viewer->close();
+    // Where it must overlap the main window, it leaves the toolbar uncovered.
+    const QWidget *toolbarEnd = m_form->findChild<QWidget *>("ButHelp");
+    const QRect toolbar(m_form->mapToGlobal(QPoint(0, 0)),
+                        QSize(m_form->width(), toolbarEnd->geometry().bottom() + 1));
+    QVERIFY(!viewer->frameGeometry().intersects(toolbar));
+    // Escape closes it, as it closes other viewers.
+    QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
 }
 
 namespace {
@@ -543,8 +551,8 @@ void TestForm1::helpFromDialogOutlivesIt()
     QVERIFY(viewer);
     QCOMPARE(pressesWhileModal, 1);
     QVERIFY(viewer->isVisible());
-    // Then above the dialog's owner.
-    QCOMPARE(viewer->windowHandle()->transientParent(), m_form->windowHandle());
+    // Then a window of its own, which the main window may cover while in use.
+    QCOMPARE(viewer->windowHandle()->transientParent(), nullptr);
     // F1 again, from the main window, finds the same open viewer.
     QTest::keyClick(m_form->findChild<QWidget *>("txtName"), Qt::Key_F1);
     QCOMPARE(openHelpViewer(), viewer.data());

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 class TestForm3 : public QObject
 {
@@ -114,13 +115,30 @@ private slots:
         QVERIFY(control<QPushButton>(dialog, "Command1")->isEnabled());
     }
 
+    void cancelChangesOnlyTheFlag_data()
+    {
+        QTest::addColumn<bool>("closeRequest");
+        QTest::newRow("Cancel") << false;
+        // A close button that the window manager draws anyway, or a session
+        // that ends: the same as Cancel.
+        QTest::newRow("window system's close") << true;
+    }
+
     void cancelChangesOnlyTheFlag()
     {
+        QFETCH(bool, closeRequest);
         LayoutState state = previousLayout();
         Form3 dialog(state, nullptr);
         click(dialog, "Image2");
         spin(dialog, 2);
-        click(dialog, "Command2");
+        if (closeRequest) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(dialog.windowHandle()->close());
+            QVERIFY(!dialog.isVisible());
+        } else {
+            click(dialog, "Command2");
+        }
         QVERIFY(state.DialogCancelled);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(state.Orientation, QStringLiteral("Cols"));

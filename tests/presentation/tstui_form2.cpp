@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -121,6 +122,11 @@ void TestForm2::stillSplashShowsMainAfterItsTimer()
     Form2 splash(folder.context, player, [&shown] { ++shown; });
     QCOMPARE(splash.size(), QSize(224, 385));
     splash.start();
+    QVERIFY(splash.isVisible());
+    QCOMPARE(shown, 0);
+    // A close request from the window system is refused: the splash keeps its time.
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QVERIFY(!splash.windowHandle()->close());
     QVERIFY(splash.isVisible());
     QCOMPARE(shown, 0);
     QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 3000);
