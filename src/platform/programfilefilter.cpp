@@ -23,6 +23,8 @@ bool ProgramFileFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourc
     const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
     if (!files)
         return true;
-    const QFileInfo info = files->fileInfo(files->index(sourceRow, 0, sourceParent));
+    // Read from the file itself: the model's own copy may not be complete
+    // yet when a row first arrives, and a row refused then stays refused.
+    const QFileInfo info(files->filePath(files->index(sourceRow, 0, sourceParent)));
     return info.isDir() || info.isExecutable();
 }

@@ -110,9 +110,10 @@ stacked_above() {
     [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ]
 }
 
-# Mapped, and not minimised by the window manager.
+# Mapped, and not minimised by the window manager (a closed window may be
+# gone altogether).
 shown() {
-    xwininfo -id "$1" | grep -q "Map State: IsViewable" \
+    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" \
         && ! prop "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
 }
 

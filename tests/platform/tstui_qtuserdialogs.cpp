@@ -48,7 +48,11 @@ private slots:
     {
         // A browser here has no ending; a Windows program file has one but
         // cannot be run; a text file is neither.
-        QTemporaryDir dir;
+        // Some folders down, as /usr/bin is: the folders on the way must show
+        // too for the list to show anything.
+        QTemporaryDir top;
+        QVERIFY(QDir(top.path()).mkpath(QStringLiteral("usr/local/bin")));
+        const QDir dir(top.filePath(QStringLiteral("usr/local/bin")));
         const auto runnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         makeFile(dir.filePath(QStringLiteral("browser")), runnable);
         makeFile(dir.filePath(QStringLiteral("setup.exe")), QFile::ReadOwner | QFile::WriteOwner);
@@ -58,13 +62,15 @@ private slots:
         UserDialogs::FileRequest request;
         request.title = QStringLiteral("Please Select A Browser");
         request.filter = QStringLiteral("Programs (*);;EXE (*.exe);;All files (*)");
-        request.startFolder = dir.path();
+        request.startFolder = top.path();
         request.programsFirst = true;
 
         QStringList first;
         QStringList second;
         QStringList third;
         const auto choose = [&](QFileDialog *dialog) {
+            // The user goes to the folder from the one the dialog opened in.
+            dialog->setDirectory(dir.path());
             const QStringList programs {"bin", "browser"};
             QTRY_COMPARE(listed(dialog), programs);
             first = listed(dialog);
