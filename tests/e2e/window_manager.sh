@@ -175,7 +175,8 @@ close_quits() {
     shift
     for _ in 1 2 3; do
         "$@" "$main" || true
-        for _ in $(seq 1 20); do
+        # Generous: the sanitizer build's leak check slows the exit.
+        for _ in $(seq 1 50); do
             if ! kill -0 "$app_pid" 2>/dev/null; then
                 wait "$app_pid" || fail "the program ended with an error"
                 app_pid=""
