@@ -124,17 +124,8 @@ run_line() {
             >"$workdir/stdout.txt" 2>"$workdir/stderr.txt") &
         app_pid=$!
         main=$(wait_window Panelcrew)
-        local expected actual
-        expected=$(od -c < "$compiled")
-        for _ in $(seq 1 50); do
-            click_twips "$main" 4740 400 # ButCompile
-            actual=$(xclip -o -selection clipboard 2>/dev/null | od -c || true)
-            [ "$expected" = "$actual" ] && break
-            sleep 0.2
-        done
-        [ "$expected" = "$actual" ] || fail "'$line': the clipboard does not hold the layout"
-        xdotool key Return # close Compile's message
-        sleep 0.3
+        compile_to_clipboard_equals "$main" "$compiled" \
+            || fail "'$line': the clipboard does not hold the layout"
         quit_program "$main"
     fi
     echo "ok: $line"

@@ -42,16 +42,8 @@ wait_file "$settings" || fail "no settings file in the configuration folder"
 grep -q '^\[SplashScreen\]' "$settings" || fail "the settings file lacks the options"
 
 # The layout named on the command line is open once the dialog has closed.
-expected=$(od -c < "$(dirname "$0")/../data/layoutfile/worked.compile.txt")
-for _ in $(seq 1 50); do
-    click_twips "$main" 4740 400        # ButCompile
-    actual=$(xclip -o -selection clipboard 2>/dev/null | od -c || true)
-    [ "$expected" = "$actual" ] && break
-    sleep 0.2
-done
-[ "$expected" = "$actual" ] || fail "the clipboard does not hold the opened layout"
-xdotool key Return                      # close Compile's message
-sleep 0.3
+compile_to_clipboard_equals "$main" "$(dirname "$0")/../data/layoutfile/worked.compile.txt" \
+    || fail "the clipboard does not hold the opened layout"
 
 # No browser is chosen: Preview writes its file, says so and opens the options.
 click_twips "$main" 360 400             # butPreview

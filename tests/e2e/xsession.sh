@@ -121,6 +121,23 @@ click_twips() {
     sleep 0.3
 }
 
+# Clicks Compile until the clipboard holds exactly the bytes of the file (the
+# first click may come before the program takes input), then closes Compile's
+# message. Fails when it never does.
+compile_to_clipboard_equals() {
+    local window=$1 expected actual=""
+    expected=$(od -c < "$2")
+    for _ in $(seq 1 50); do
+        click_twips "$window" 4740 400 # ButCompile
+        actual=$(xclip -o -selection clipboard 2>/dev/null | od -c || true)
+        [ "$expected" = "$actual" ] && break
+        sleep 0.2
+    done
+    [ "$expected" = "$actual" ] || return 1
+    xdotool key Return # close Compile's message
+    sleep 0.3
+}
+
 # Clicks Quit and waits until the program has ended without an error.
 quit_program() {
     click_twips "$1" 6180 400         # ButQuit

@@ -5,6 +5,7 @@
 #include "presentation/picturestore.h"
 #include "presentation/pictureview.h"
 
+#include "imagediff.h"
 #include "scriptedsoundplayer.h"
 
 #include <QDir>
@@ -39,17 +40,6 @@ struct Folder
 QImage storeImage(int control)
 {
     return PictureStore::Form4().image(control).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect changed(const QImage &before, const QImage &after)
-{
-    QRect area;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
-                area |= QRect(x, y, 1, 1);
-    return area;
 }
 
 PictureView *view(Form2 &splash)
@@ -180,7 +170,7 @@ void TestForm2::holeCoversItsSquare()
     const QImage after = view.picture();
 
     const QRect square(topLeft, QSize(7, 7));
-    QCOMPARE(changed(plain, after), square & plain.rect());
+    QCOMPARE(changedArea(plain, after), square & plain.rect());
     // Inside the square the mask's black takes the sprite's colours; its white
     // leaves the wall as it was.
     for (int y = 0; y < 7; ++y) {
@@ -218,10 +208,10 @@ void TestForm2::eachShotFollowsItsHole()
     // Each gunshot is heard with one more hole on the wall than the one before;
     // the first hole is the one at (86, 243), and the shells add none.
     QImage before = storeImage(7);
-    const QRect first = changed(before, heard.first());
+    const QRect first = changedArea(before, heard.first());
     QCOMPARE(first, QRect(82, 240, 7, 7));
     for (int i = 0; i < 49; ++i) {
-        const QRect added = changed(before, heard[i]);
+        const QRect added = changedArea(before, heard[i]);
         QVERIFY2(!added.isEmpty() && added.width() <= 7 && added.height() <= 7,
                  qPrintable(QStringLiteral("shot %1").arg(i + 1)));
         QVERIFY(added.top() >= 220 && added.bottom() <= 276);
@@ -327,7 +317,7 @@ void TestForm2::badSoundFilesLetTheAnimationFinish()
     Form2 splash(folder.context, player, [&shown] { ++shown; });
     splash.start();
     QCOMPARE(shown, 1);
-    QVERIFY(changed(storeImage(7), view(splash)->picture()).isValid());
+    QVERIFY(changedArea(storeImage(7), view(splash)->picture()).isValid());
 }
 
 QTEST_MAIN(TestForm2)

@@ -6,6 +6,7 @@
 #include "presentation/picturestore.h"
 #include "presentation/pictureview.h"
 
+#include "imagediff.h"
 #include "scripteddialogs.h"
 #include "scriptedsoundplayer.h"
 
@@ -30,17 +31,6 @@ QImage pixels(const QPixmap &pixmap)
 QImage direct(const char *resource, QSize size)
 {
     return pixels(PictureStore::render(QLatin1String(resource), size));
-}
-
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect changed(const QImage &before, const QImage &after)
-{
-    QRect area;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
-                area |= QRect(x, y, 1, 1);
-    return area;
 }
 
 // The stamp done by hand on plain pixel grids: AND with the mask, then OR
@@ -207,7 +197,7 @@ private slots:
         view.stamp(mask, sprite, QPoint(86, 243));
         const QImage after = view.picture();
         QCOMPARE(after.devicePixelRatio(), ratio);
-        QCOMPARE(changed(wall, after), square);
+        QCOMPARE(changedArea(wall, after), square);
         QImage expected = stampedByHand(wall, mask, sprite, square.topLeft());
         expected.setDevicePixelRatio(ratio);
         QCOMPARE(after, expected);
