@@ -151,22 +151,6 @@ expect_minimise_refused() {
     eventually shown "$owner" || fail "the dialog's owner stays hidden"
 }
 
-quit_program() {
-    local main=$1
-    for _ in 1 2 3; do
-        click_twips "$main" 6180 400 # ButQuit
-        for _ in $(seq 1 20); do
-            if ! kill -0 "$app_pid" 2>/dev/null; then
-                wait "$app_pid" || fail "the program ended with an error"
-                app_pid=""
-                return 0
-            fi
-            sleep 0.1
-        done
-    done
-    fail "the program did not end on Quit"
-}
-
 # A close request on the main window (the window manager's close button,
 # Alt+F4, a session that ends) does what Quit does. The request is a command
 # that takes the window.
@@ -187,6 +171,16 @@ close_quits() {
     done
     fail "the program did not end on a close request ($*)"
 }
+
+# Quit is waited for like any other request to end.
+click_quit() {
+    click_twips "$1" 6180 400 # ButQuit
+}
+
+quit_program() {
+    close_quits "$1" click_quit
+}
+
 close_request() {
     wmctrl -i -c "$1"
 }
