@@ -120,7 +120,7 @@ void Form2::start()
     // Read by the window manager when the splash is shown, on either branch.
     WindowHints::applyNoControlBox(this);
     centre();
-    m_label2->setText(QStringLiteral("Panelcrew") + QStringLiteral(" v") + QStringLiteral("1.051"));
+    m_label2->setText(QStringLiteral("Panelcrew") + QStringLiteral(" v") + QLatin1String(PANELCREW_VERSION));
     if (!animationOn(m_context.Animations)) {
         m_picView->setPicture(picture(8));
         show();
