@@ -269,18 +269,25 @@ QString FramesetWriter::frameTag(const LayoutState &state, int k, Variant varian
     QString tag = QStringLiteral("<FRAME ") + state.FrameAttributes.value(k);
 
     const QString source = state.FrameSources.value(k);
-    qsizetype firstNonSpace = 0;
-    while (firstNonSpace < source.size() && source.at(firstNonSpace) == u' ')
-        ++firstNonSpace;
-    if (firstNonSpace < source.size())
+    if (hasSource(source))
         tag += QStringLiteral(" SRC=") + Quote + attributeValue(sourceValue(source, variant))
             + Quote;
 
     const QString name = state.FrameNames.value(k);
-    if (!name.isEmpty() && name != QStringLiteral(" "))
+    if (hasName(name))
         tag += QStringLiteral(" NAME=") + Quote + attributeValue(name) + Quote;
 
     return tag + QStringLiteral(">") + LineEnd;
+}
+
+bool FramesetWriter::hasName(const QString &name)
+{
+    return !name.isEmpty() && name != QStringLiteral(" ");
+}
+
+bool FramesetWriter::hasSource(const QString &source)
+{
+    return std::any_of(source.cbegin(), source.cend(), [](QChar c) { return c != u' '; });
 }
 
 QString FramesetWriter::percent(float size, float whole) const

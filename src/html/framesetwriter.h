@@ -89,6 +89,10 @@ public:
 
     // The SRC value of one frame as the variant writes it.
     static QString sourceValue(const QString &source, Variant variant);
+    // A frame's name and source are written only when they hold something: a
+    // name of one blank is no name, a source of blanks is no source.
+    static bool hasName(const QString &name);
+    static bool hasSource(const QString &source);
     // A name or source as an attribute value: a double quote would end the
     // attribute, so it is written as the entity; nothing else changes.
     static QString attributeValue(const QString &text);

@@ -21,20 +21,13 @@ QString containerClass(bool columns)
     return columns ? QStringLiteral("cols") : QStringLiteral("rows");
 }
 
-// The same rules as the frameset writer: a name of one blank is no name, a
-// source of blanks is no source.
-bool hasName(const QString &name)
-{
-    return !name.isEmpty() && name != QStringLiteral(" ");
-}
-
 // Writes one IFRAME; false when its name had to be left out.
 bool writeFrame(TextSink &sink, const LayoutState &state, int k, int percent,
                 FramesetWriter::Variant variant)
 {
     sink << QStringLiteral("<iframe style=\"flex-grow: ") << percent << u'"';
     const QString name = state.FrameNames.value(k);
-    const bool named = hasName(name);
+    const bool named = FramesetWriter::hasName(name);
     const bool nameKept = !named || Html5PageWriter::isValidName(name);
     if (named) {
         const QString value = Html5PageWriter::attributeValue(name);
@@ -43,7 +36,7 @@ bool writeFrame(TextSink &sink, const LayoutState &state, int k, int percent,
         sink << QStringLiteral(" title=\"") << value << u'"';
     }
     const QString source = state.FrameSources.value(k);
-    if (std::any_of(source.cbegin(), source.cend(), [](QChar c) { return c != u' '; }))
+    if (FramesetWriter::hasSource(source))
         sink << QStringLiteral(" src=\"")
              << Html5PageWriter::attributeValue(
                     Html5PageWriter::urlValue(FramesetWriter::sourceValue(source, variant)))
